@@ -1,0 +1,116 @@
+// The graphics, input and clock kit: a 320x200 screen of 256 colours with six-bit colour
+// registers, bitmap text, PCX pictures, block copies, sprites, the mouse pointer, whole-screen
+// copies, the keyboard buffer and the clock. Game code reaches the screen, the input and the
+// time only through these operations; two backends stand behind them (the real window and the
+// headless twin used by the tests).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+inline constexpr int SCREEN_W = 320;
+inline constexpr int SCREEN_H = 200;
+
+// "marquel.pal": 256 entries of red, green, blue, each 0..63.
+using Palette = std::array<uint8_t, 768>;
+// "stock.fnt" / "grid.fnt": width, height, then 16 bytes a glyph for codes 0..255.
+using FontImage = std::array<uint8_t, 4098>;
+// "hand.mse": hot spot x, hot spot y, then 16x24 colour indices, 255 transparent.
+using CursorImage = std::array<uint8_t, 386>;
+
+// A table of 16-bit words holding one screen block: width-1, height-1 (16-bit little-endian
+// in the first four bytes), then width*height pixels row by row. The capacity is fixed when
+// the table is made; a block that does not fit is not taken.
+struct ScreenBlock {
+    explicit ScreenBlock(int capacityWords = 0) : words(static_cast<size_t>(capacityWords), 0) {}
+    std::vector<uint16_t> words;
+    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(words.data()); }
+    const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(words.data()); }
+    int byteCapacity() const { return static_cast<int>(words.size() * 2); }
+    int width() const;  // from the header: width-1 + 1
+    int height() const; // from the header
+};
+using Sprite = ScreenBlock;
+
+// Drawing modes: 0 nothing, 1 copy, 2 XOR, 3 OR, 4 AND.
+enum : int16_t { MODE_NONE = 0, MODE_COPY = 1, MODE_XOR = 2, MODE_OR = 3, MODE_AND = 4 };
+
+// --- modes and hardware ---------------------------------------------------------------
+void setGraphicsMode(); // 320x200x256; releases the mouse; registers to the standard VGA palette
+void setTextMode();     // releases the mouse; the window shows nothing of the game
+int16_t identifyCard(); // card code (16, a VESA card, here)
+int16_t xmsCheck();     // 1 = extended memory usable
+void displayOff();
+void displayOn();
+
+// --- palette -----------------------------------------------------------------------------
+void setPalette(const Palette& pal, int first, int last);
+// speed 1..128: black up to pal in steps of speed/256; -1..-128: pal down to black.
+// One step per 70 Hz retrace.
+void fadePalette(const Palette& pal, int first, int last, int speed);
+void fadeIn();  // fadePalette(palette, 0, 239, 15)
+void fadeOut(); // fadePalette(palette, 0, 239, -15)
+
+// --- drawing (inclusive coordinates, clipped to the screen) --------------------------------
+void clearScreen(int c);
+void fillRect(int m, int c, int x1, int y1, int x2, int y2);
+void drawRect(int m, int c, int x1, int y1, int x2, int y2);
+void drawLine(int m, int c, int x1, int y1, int x2, int y2);
+void selectFont(const FontImage& font);
+void drawText(int m, int fg, int bg, const std::string& text, int x, int y);
+// A PCX picture of the data folder ("pcx/paper.pcx") at (x, y) in mode m.
+// 1 = done, 0 = cannot open, -1 = not PCX version 5, -2 = not run-length encoded.
+int showPicture(int m, int x, int y, const std::string& file);
+void getBlock(int x1, int y1, int x2, int y2, ScreenBlock& table);
+void putBlock(int m, int x, int y, const ScreenBlock& table);
+void putSprite(int m, int t, int x, int y, const Sprite& table);
+void getSpriteUnderlay(int t, int x, int y, const Sprite& sprite, ScreenBlock& table);
+void floodRecolour(int x, int y, int oldColour, int newColour);
+
+// --- whole-screen copies ("extended memory") -------------------------------------------------
+int saveScreen(); // handle, 0 = failed
+void restoreScreen(int handle);
+void freeScreen(int handle);
+
+// --- mouse -------------------------------------------------------------------------------------
+int16_t mouseDetect(); // number of buttons, 0 = no driver
+void mouseInfo(int16_t& major, int16_t& minor, int16_t& type, int16_t& irq);
+void mouseEnter();
+void mouseRelease();
+bool setMouseCursor(const CursorImage& cursor); // false: hot spot out of range, cursor kept
+void showMouse();
+void hideMouse();
+void readMouse(int16_t& x, int16_t& y, int16_t& buttons); // bit 0 left, 1 right, 2 middle
+void setMouseRange(int x1, int y1, int x2, int y2);       // also moves the pointer to the middle
+
+// --- keyboard, clock, sound, messages -------------------------------------------------------
+// One key from the keyboard buffer without waiting: "" when none, one character, or an
+// extended key as character 0 followed by its scan code (Up 72, Down 80, Left 75, Right 77).
+std::string readKey();
+// Called by a polling loop that found neither a key nor a button: sleeps until input
+// arrives or the next retrace tick is due, so waiting never spins.
+void waitForInput();
+float timerSeconds();              // seconds since midnight, as the clock shows them
+void sleepSeconds(double seconds); // a pause on the kit's clock; input is kept meanwhile
+void countEmptyLoop(double n);     // the speed calibration's counting loop, 1..n
+void consoleBell();
+void textModeMessage(const std::string& text); // a message of the text screen
+
+// --- resources ------------------------------------------------------------------------------
+// Full path of a read-only file of the data folder ("stock.fnt", "pcx/light.pcx").
+std::string dataPath(const std::string& name);
+void setDataFolder(const std::string& folder);
+
+// The current screen contents and registers, for screenshots and tests.
+const uint8_t* screenPixels();        // 320*200, row by row
+const uint8_t* colourRegisters();     // 768 six-bit values
+int pixelAt(int x, int y);            // colour index, -1 off screen
+bool writeScreenshotPng(const std::string& path); // the screen as the registers show it
+
+// The program ends: thrown by the kit when the window is closed or a signal arrives (status
+// 0), by fatal errors (status 1), and caught in main() only.
+struct ProgramExit {
+    int status;
+};

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the game (release) and starts it. Saves, "stock.cfg" and "Hiscore.dat" live in
+# ${XDG_DATA_HOME:-$HOME/.local/share}/stockgame, outside the source tree.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$here/scripts/need-packages.sh"
+need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev
+
+cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_TESTS=OFF >/dev/null
+cmake --build "$here/build-release" -j "$(nproc)" --target stockgame
+
+save_dir="${XDG_DATA_HOME:-$HOME/.local/share}/stockgame"
+mkdir -p "$save_dir"
+cd "$save_dir"
+exec "$here/build-release/stockgame" "$@"
