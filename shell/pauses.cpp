@@ -26,3 +26,21 @@ void fatalPictureError() {
 void showPictureOrDie(int m, int x, int y, const std::string& file) {
     if (showPicture(m, x, y, file) != 1) fatalPictureError();
 }
+
+void waitForKeyOrButton() {
+    for (;;) {
+        const std::string key = readKey();
+        int16_t x = 0, y = 0, buttons = 0;
+        readMouse(x, y, buttons);
+        if (!key.empty() || buttons != 0) return;
+        waitForInput();
+    }
+}
+
+std::string waitForKey() {
+    for (;;) {
+        std::string key = readKey();
+        if (!key.empty()) return key;
+        waitForInput();
+    }
+}

@@ -30,3 +30,10 @@ void topLevelLoop();
 
 void mainMenu();
 void showCredits();
+
+// The waits most screens end with. A polling loop that finds nothing calls waitForInput(),
+// so waiting never spins.
+// Until a key is read (and dropped) or a mouse button is down.
+void waitForKeyOrButton();
+// Until a key is read; returns it (the pointer is not read).
+std::string waitForKey();
