@@ -1,0 +1,98 @@
+// Inside the kit: the state every backend shares (the 320x200 frame, the colour registers, the
+// pointer, the keyboard buffer) and the small interface behind which the real window and the
+// headless twin differ: the clock, waiting, the bell and messages. Game code never sees this.
+#pragma once
+
+#include "gfx/kit.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace kit {
+
+inline constexpr double RETRACE_HZ = 70.0;
+inline constexpr size_t KEY_BUFFER_SIZE = 16; // a full buffer drops further keys, as the BIOS does
+
+struct Backend {
+    virtual ~Backend() = default;
+    // Seconds on the kit's clock, counted from a midnight (may run past the next one).
+    virtual double clock_s() = 0;
+    // Until input arrives or the next retrace tick is due.
+    virtual void waitForInput() = 0;
+    // A pause; input that arrives meanwhile is kept in the keyboard buffer.
+    virtual void sleepSeconds(double seconds) = 0;
+    // Until the next 70 Hz retrace: the pace of palette fades.
+    virtual void waitRetrace() = 0;
+    virtual void countEmptyLoop(double n) = 0;
+    // The button state this readMouse call reports.
+    virtual int16_t mouseButtons() = 0;
+    // The program itself put the pointer somewhere (centre of a new range).
+    virtual void pointerPlaced() {}
+    virtual void beep() = 0;
+    virtual void message(const std::string& text) = 0;
+};
+
+// The backend in charge; the headless twin until a window takes over.
+Backend& backend();
+void useBackend(Backend* b); // nullptr: back to the headless twin
+Backend& headlessBackend();
+
+// --- shared state -------------------------------------------------------------------------
+extern std::array<uint8_t, SCREEN_W * SCREEN_H> screen;
+extern Palette registers;
+extern bool displayEnabled;
+extern bool graphicsMode;
+// Bumped by every change the window must show (pixels, registers, pointer, display on/off).
+extern uint64_t frameVersion;
+
+struct Pointer {
+    bool shown = false;
+    int16_t x = SCREEN_W / 2, y = SCREEN_H / 2;
+    int x1 = 0, y1 = 0, x2 = SCREEN_W - 1, y2 = SCREEN_H - 1;
+    CursorImage cursor{};
+    bool hasCursor = false;
+};
+extern Pointer pointer;
+
+extern std::deque<std::string> keyBuffer;
+
+extern const Palette VGA_DEFAULT_PALETTE;
+
+// Moves the pointer, kept inside its range (the input side of both backends).
+void placePointer(int x, int y);
+// A key into the keyboard buffer; dropped when the buffer is full.
+void pushKey(const std::string& key);
+// Screen, registers, pointer, keyboard buffer and saved screens as at power-on.
+void resetCore();
+void releaseSavedScreens();
+int savedScreenCount();
+
+// One pixel written in drawing mode m (1 copy, 2 XOR, 3 OR, 4 AND; anything else nothing).
+inline void plot(int m, uint8_t c, int x, int y) {
+    if (x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return;
+    uint8_t& p = screen[static_cast<size_t>(y) * SCREEN_W + static_cast<size_t>(x)];
+    switch (m) {
+    case MODE_COPY:
+        p = c;
+        break;
+    case MODE_XOR:
+        p ^= c;
+        break;
+    case MODE_OR:
+        p |= c;
+        break;
+    case MODE_AND:
+        p &= c;
+        break;
+    default:
+        break;
+    }
+}
+
+inline void touched() {
+    ++frameVersion;
+}
+
+} // namespace kit

@@ -1,0 +1,56 @@
+// Where the game's read-only files live: the fonts, cursor, palette, scenario files and the
+// pcx folder of pictures. Chosen once: $STOCKGAME_DATA, else `data` beside the program, else
+// the installed share folder beside it, else the install prefix, else the source tree.
+#include "gfx/kit.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folder;
+bool chosen = false;
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+std::string defaultFolder() {
+    if (const char* env = std::getenv("STOCKGAME_DATA"); env && *env) return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path beside = exe.parent_path() / "data";
+        if (isFolder(beside)) return beside.string();
+        const fs::path share = exe.parent_path() / ".." / "share" / "stockgame";
+        if (isFolder(share)) return share.lexically_normal().string();
+    }
+#ifdef STOCKGAME_INSTALL_DATA
+    if (isFolder(STOCKGAME_INSTALL_DATA)) return STOCKGAME_INSTALL_DATA;
+#endif
+#ifdef STOCKGAME_SOURCE_DATA
+    return STOCKGAME_SOURCE_DATA;
+#else
+    return "data";
+#endif
+}
+
+} // namespace
+
+void setDataFolder(const std::string& f) {
+    folder = f;
+    chosen = true;
+}
+
+// The game names its pictures the DOS way too ("pcx\light.pcx"); both separators work.
+std::string dataPath(const std::string& name) {
+    if (!chosen) setDataFolder(defaultFolder());
+    std::string relative = name;
+    for (char& c : relative)
+        if (c == '\\') c = '/';
+    return (fs::path(folder) / relative).string();
+}

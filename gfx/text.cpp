@@ -1,0 +1,38 @@
+// Bitmap text: a row of glyph cells in the selected font, set bits in the foreground colour
+// and clear bits in the background colour, as every label and figure of the game is drawn.
+#include "gfx/backend.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int TEXT_LIMIT_PX = 1280; // a longer text stops at the last whole character
+constexpr int GLYPH_BYTES = 16;
+
+FontImage currentFont{};
+
+} // namespace
+
+void selectFont(const FontImage& font) {
+    currentFont = font;
+}
+
+void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
+    // A glyph is at most 8 bits wide and 16 rows tall, whatever a damaged font header says.
+    const int width = std::min<int>(currentFont[0], 8);
+    const int height = std::min<int>(currentFont[1], GLYPH_BYTES);
+    if (width == 0 || height == 0) return;
+    const size_t count = std::min(text.size(), static_cast<size_t>(TEXT_LIMIT_PX / width));
+    const auto fore = static_cast<uint8_t>(fg), back = static_cast<uint8_t>(bg);
+    for (size_t i = 0; i < count; i++) {
+        const size_t glyph = 2 + GLYPH_BYTES * static_cast<uint8_t>(text[i]);
+        const int left = x + static_cast<int>(i) * width;
+        if (left >= SCREEN_W) break;
+        for (int row = 0; row < height; row++) {
+            const uint8_t bits = currentFont[glyph + static_cast<size_t>(row)];
+            for (int col = 0; col < width; col++)
+                kit::plot(m, (bits & (0x80 >> col)) ? fore : back, left + col, y + row);
+        }
+    }
+    kit::touched();
+}

@@ -1,0 +1,138 @@
+// Scripted input of the headless kit (keys, held clicks, the end of a script, type-ahead,
+// the 16-key buffer) and the pointer, which stays out of every copy of the screen.
+#include "tests/support/fixture.h"
+
+namespace {
+
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        headless::start();
+        setGraphicsMode();
+        mouseEnter();
+    }
+    int16_t buttons() {
+        int16_t x, y, b;
+        readMouse(x, y, b);
+        return b;
+    }
+};
+
+TEST_F(InputTest, StepsAreHandedOutOnePerWait) {
+    headless::script({headless::key("N"), headless::extended(headless::SCAN_DOWN),
+                      headless::key(headless::ENTER)});
+    EXPECT_EQ(readKey(), "") << "nothing before the program waits";
+    waitForInput();
+    EXPECT_EQ(readKey(), "N");
+    EXPECT_EQ(readKey(), "");
+    waitForInput();
+    EXPECT_EQ(readKey(), std::string("\0P", 2));
+    EXPECT_EQ(headless::stepsLeft(), 1u);
+    waitForInput();
+    EXPECT_EQ(readKey(), "\r");
+    EXPECT_THROW(waitForInput(), headless::ScriptEnded);
+}
+
+TEST_F(InputTest, WaitingAdvancesTheClockOneRetrace) {
+    headless::script({headless::move(1, 1)});
+    const double t0 = headless::clock_s();
+    waitForInput();
+    EXPECT_NEAR(headless::clock_s() - t0, 1 / 70.0, 1e-9);
+}
+
+TEST_F(InputTest, ClickHoldsItsButtonsForItsReads) {
+    headless::script(
+        {headless::click(205, 40, 1, 3), headless::move(7, 8), headless::click(1, 2, 2)});
+    waitForInput();
+    int16_t x, y, b;
+    readMouse(x, y, b);
+    EXPECT_EQ(x, 205);
+    EXPECT_EQ(y, 40);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(buttons(), 1);
+    EXPECT_EQ(buttons(), 1);
+    EXPECT_EQ(buttons(), 0);
+    waitForInput();
+    readMouse(x, y, b);
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(b, 0);
+    waitForInput();
+    EXPECT_EQ(buttons(), 2);
+    EXPECT_EQ(buttons(), 0);
+}
+
+TEST_F(InputTest, KeyWithClickArrivesInOnePass) {
+    headless::script({headless::keyWithClick("B", 30, 40)});
+    waitForInput();
+    EXPECT_EQ(readKey(), "B");
+    EXPECT_EQ(buttons(), 1);
+}
+
+TEST_F(InputTest, TypeAheadWaitsInTheBufferWhichHoldsSixteenKeys) {
+    for (int i = 0; i < 20; i++) headless::typeAhead(std::string(1, static_cast<char>('a' + i)));
+    std::string read;
+    for (std::string k = readKey(); !k.empty(); k = readKey()) read += k;
+    EXPECT_EQ(read, "abcdefghijklmnop");
+    // An extended key is one entry of the buffer.
+    headless::typeAhead(std::string("\0H", 2));
+    EXPECT_EQ(readKey(), std::string("\0H", 2));
+}
+
+TEST_F(InputTest, RangeKeepsThePointerInsideAndCentresIt) {
+    setMouseRange(100, 50, 201, 150);
+    int x1, y1, x2, y2;
+    headless::pointerRange(x1, y1, x2, y2);
+    EXPECT_EQ((std::vector<int>{x1, y1, x2, y2}), (std::vector<int>{100, 50, 201, 150}));
+    int16_t x, y, b;
+    readMouse(x, y, b);
+    EXPECT_EQ(x, 150);
+    EXPECT_EQ(y, 100);
+    headless::script({headless::move(0, 199)});
+    waitForInput();
+    readMouse(x, y, b);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 150);
+}
+
+TEST_F(InputTest, CursorWithHotSpotOutOfRangeIsRefused) {
+    CursorImage hand{};
+    hand[0] = 15;
+    hand[1] = 23;
+    EXPECT_TRUE(setMouseCursor(hand));
+    CursorImage bad = hand;
+    bad[0] = 16;
+    EXPECT_FALSE(setMouseCursor(bad));
+    bad[0] = 0;
+    bad[1] = 24;
+    EXPECT_FALSE(setMouseCursor(bad));
+}
+
+TEST_F(InputTest, ThePointerIsNeverPartOfTheScreen) {
+    CursorImage hand{};
+    hand.fill(250); // an opaque 16x24 pointer
+    hand[0] = hand[1] = 0;
+    ASSERT_TRUE(setMouseCursor(hand));
+    clearScreen(3);
+    showMouse();
+    EXPECT_TRUE(headless::pointerShown());
+    ScreenBlock b(801);
+    getBlock(150, 90, 170, 110, b);
+    for (int i = 4; i < 4 + 21 * 21; i++) ASSERT_EQ(b.bytes()[i], 3);
+    const int h = saveScreen();
+    clearScreen(0);
+    restoreScreen(h);
+    freeScreen(h);
+    EXPECT_EQ(pixelAt(160, 100), 3);
+    hideMouse();
+    EXPECT_FALSE(headless::pointerShown());
+}
+
+TEST_F(InputTest, BellAndMessagesAreRecorded) {
+    consoleBell();
+    consoleBell();
+    textModeMessage("hello");
+    EXPECT_EQ(headless::bellCount(), 2);
+    EXPECT_EQ(headless::textMessages(), std::vector<std::string>{"hello"});
+}
+
+} // namespace

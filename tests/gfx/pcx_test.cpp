@@ -1,0 +1,175 @@
+// Pictures: the PCX subset every screen is drawn from, its clipping and its refusals.
+#include "tests/support/fixture.h"
+
+#include <filesystem>
+
+namespace {
+
+struct Picture {
+    int xMin = 0, yMin = 0, xMax = 0, yMax = 0, bytesPerLine = 0;
+    uint8_t magic = 10, version = 5, encoding = 1;
+    std::vector<uint8_t> data;
+
+    std::vector<uint8_t> bytes() const {
+        std::vector<uint8_t> b(128, 0);
+        b[0] = magic;
+        b[1] = version;
+        b[2] = encoding;
+        b[3] = 8;
+        auto word = [&b](size_t at, int v) {
+            b[at] = static_cast<uint8_t>(v & 0xff);
+            b[at + 1] = static_cast<uint8_t>((v >> 8) & 0xff);
+        };
+        word(4, xMin);
+        word(6, yMin);
+        word(8, xMax);
+        word(10, yMax);
+        b[65] = 1;
+        word(66, bytesPerLine);
+        b.insert(b.end(), data.begin(), data.end());
+        return b;
+    }
+};
+
+class PcxTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        headless::start();
+        setGraphicsMode();
+        folder = freshTestFolder();
+        std::filesystem::create_directories(folder + "/pcx");
+        setDataFolder(folder);
+    }
+    void TearDown() override { setDataFolder(sourceDataFolder()); }
+    int show(const std::vector<uint8_t>& file, int m = MODE_COPY, int x = 0, int y = 0) {
+        writeFileBytes(folder + "/pcx/t.pcx", file);
+        return showPicture(m, x, y, "pcx/t.pcx");
+    }
+    std::vector<int> row(int y, int x1, int x2) {
+        std::vector<int> r;
+        for (int x = x1; x <= x2; x++) r.push_back(pixelAt(x, y));
+        return r;
+    }
+    std::string folder;
+};
+
+// Three pixels wide, two bytes of padding to an even line: "1 2 3 pad" per line.
+Picture oddWidth() {
+    Picture p;
+    p.xMin = 10; // the picture is drawn at the given place whatever its minimum says
+    p.yMin = 20;
+    p.xMax = 12;
+    p.yMax = 21;
+    p.bytesPerLine = 4;
+    p.data = {1, 2, 3, 99, 0xC3, 7, 9};
+    return p;
+}
+
+TEST_F(PcxTest, OddWidthDrawsOnlyTheWidthAndRunsStopAtTheLineEnd) {
+    clearScreen(50);
+    ASSERT_EQ(show(oddWidth().bytes(), MODE_COPY, 5, 6), 1);
+    EXPECT_EQ(row(6, 4, 8), (std::vector<int>{50, 1, 2, 3, 50}));
+    EXPECT_EQ(row(7, 4, 8), (std::vector<int>{50, 7, 7, 7, 50}));
+    EXPECT_EQ(pixelAt(5, 8), 50);
+}
+
+TEST_F(PcxTest, RunLongerThanTheLineDoesNotCarryOver) {
+    Picture p;
+    p.xMax = 1;
+    p.yMax = 1;
+    p.bytesPerLine = 2;
+    p.data = {0xC5, 4, 8, 9}; // a run of five in a line of two
+    ASSERT_EQ(show(p.bytes()), 1);
+    EXPECT_EQ(row(0, 0, 1), (std::vector<int>{4, 4}));
+    EXPECT_EQ(row(1, 0, 1), (std::vector<int>{8, 9}));
+}
+
+TEST_F(PcxTest, ClippedOnTheLeftAndAtTheScreenEdges) {
+    Picture p;
+    p.xMax = 4;
+    p.yMax = 0;
+    p.bytesPerLine = 6;
+    p.data = {1, 2, 3, 4, 5, 0};
+    ASSERT_EQ(show(p.bytes(), MODE_COPY, -3, 0), 1);
+    EXPECT_EQ(row(0, 0, 2), (std::vector<int>{4, 5, 0}));
+    ASSERT_EQ(show(p.bytes(), MODE_COPY, 317, 199), 1);
+    EXPECT_EQ(row(199, 317, 319), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(PcxTest, DrawingModesCombineWithTheScreen) {
+    Picture p;
+    p.yMax = 0;
+    p.bytesPerLine = 2;
+    p.data = {0x0C, 0};
+    const struct {
+        int mode, expected;
+    } cases[] = {{MODE_NONE, 10}, {MODE_COPY, 12}, {MODE_XOR, 6}, {MODE_OR, 14}, {MODE_AND, 8}};
+    for (const auto& c : cases) {
+        clearScreen(10);
+        EXPECT_EQ(show(p.bytes(), c.mode), 1);
+        EXPECT_EQ(pixelAt(0, 0), c.expected) << "mode " << c.mode;
+    }
+}
+
+TEST_F(PcxTest, RefusalsAndDamagedFilesLeaveTheScreenAlone) {
+    Picture good;
+    good.xMax = 3;
+    good.yMax = 2;
+    good.bytesPerLine = 4;
+    good.data = {0xC4, 5, 0xC4, 5, 0xC4, 5};
+    auto with = [&](auto change) {
+        Picture p = good;
+        change(p);
+        return p.bytes();
+    };
+    std::vector<uint8_t> truncatedHeader = good.bytes();
+    truncatedHeader.resize(100);
+    const struct {
+        const char* what;
+        std::vector<uint8_t> file;
+        int expected;
+    } cases[] = {
+        {"not pcx", with([](Picture& p) { p.magic = 11; }), -1},
+        {"version 3", with([](Picture& p) { p.version = 3; }), -1},
+        {"not rle", with([](Picture& p) { p.encoding = 0; }), -2},
+        {"short header", truncatedHeader, -1},
+        {"data ends early", with([](Picture& p) {
+             p.data = {0xC4, 5, 0xC4, 5};
+         }),
+         -1},
+        {"run without its value", with([](Picture& p) {
+             p.data = {0xC4, 5, 0xC4};
+         }),
+         -1},
+        {"huge size, no data", with([](Picture& p) {
+             p.xMax = p.yMax = 65534;
+             p.bytesPerLine = 65535;
+         }),
+         -1},
+        {"lines shorter than the width", with([](Picture& p) { p.bytesPerLine = 2; }), -1},
+        {"empty file", {}, -1},
+    };
+    for (const auto& c : cases) {
+        clearScreen(33);
+        EXPECT_EQ(show(c.file), c.expected) << c.what;
+        EXPECT_EQ(pixelAt(0, 0), 33) << c.what;
+    }
+    EXPECT_EQ(showPicture(MODE_COPY, 0, 0, "pcx/missing.pcx"), 0);
+    EXPECT_EQ(show(good.bytes()), 1);
+    EXPECT_EQ(pixelAt(3, 2), 5);
+}
+
+TEST_F(PcxTest, PaletteTailIsIgnored) {
+    const Palette before = [] {
+        Palette p;
+        std::copy(colourRegisters(), colourRegisters() + 768, p.begin());
+        return p;
+    }();
+    std::vector<uint8_t> file = oddWidth().bytes();
+    file.push_back(12);
+    file.insert(file.end(), 768, 200);
+    ASSERT_EQ(show(file), 1);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), colourRegisters()));
+}
+
+} // namespace
