@@ -1,11 +1,6 @@
 // Placeholders until each routine has its own file; removed as they arrive.
 #include "trading/trading.h"
 
-std::string numberText(int16_t) { return ""; }
-std::string numberText(float) { return ""; }
-std::string numberText(double) { return ""; }
-std::string moneyText(double) { return ""; }
-double textValue(const std::string&) { return 0; }
 void drawStockList(int) {}
 void drawMoneyPanel() {}
 void tickerStep() {}
