@@ -1,5 +1,478 @@
-// The real window (placeholder until the SDL2 backend arrives).
+// The real window: the 320x200 frame scaled to a 4:3 picture with black borders, the pointer
+// painted over it, keys and the mouse read from the window, the bell through the sound card.
+// Waiting sleeps until input arrives or the next frame is due, so an idle game costs nothing.
 #include "gfx/kit_sdl.h"
 
-bool startWindowKit() { return false; }
-void stopWindowKit() {}
+#include "gfx/backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ASPECT_W = 320, ASPECT_H = 240; // 200 lines shown as tall as 240
+constexpr int DEFAULT_SCALE = 3;
+constexpr int FALLBACK_REFRESH_HZ = 60;
+constexpr uint8_t CURSOR_TRANSPARENT = 255;
+constexpr int CURSOR_W = 16, CURSOR_H = 24;
+constexpr int SCREENSHOT_LIMIT = 1000;
+constexpr int BELL_RATE = 22050, BELL_HZ = 880;
+constexpr double BELL_SECONDS = 0.12;
+constexpr int16_t BELL_AMPLITUDE = 6000;
+constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
+
+volatile std::sig_atomic_t signalled = 0;
+void onSignal(int) {
+    signalled = 1;
+}
+
+std::string keyOf(int c) {
+    return std::string(1, static_cast<char>(c));
+}
+std::string extendedKey(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+// Seconds since local midnight when the window opened, so the game's timer shows the time
+// of day; from there the steady clock counts on (past midnight too).
+double secondsSinceMidnightNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const double fraction = std::chrono::duration<double>(sinceEpoch).count() -
+                            std::floor(std::chrono::duration<double>(sinceEpoch).count());
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+struct SdlBackend final : kit::Backend {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    SDL_AudioDeviceID audio = 0;
+    bool audioTried = false;
+
+    std::chrono::steady_clock::time_point opened;
+    double clockAtOpen_s = 0;
+    double frameInterval_s = 1.0 / FALLBACK_REFRESH_HZ;
+    double lastPresent_s = -1;
+    uint64_t presentedVersion = ~uint64_t{0};
+    bool quitRequested = false;
+
+    // Buttons held now, and those pressed since the last read: a click shorter than one
+    // polling pass still counts once.
+    int16_t heldButtons = 0;
+    int16_t pressedButtons = 0;
+
+    double now_s() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+    }
+
+    // --- Backend ----------------------------------------------------------------------------
+
+    double clock_s() override { return clockAtOpen_s + now_s(); }
+
+    void waitForInput() override {
+        if (pump()) return;
+        const double tick = 1.0 / kit::RETRACE_HZ;
+        waitUntil(std::floor(now_s() / tick + 1) * tick, true);
+    }
+
+    void sleepSeconds(double seconds) override { waitUntil(now_s() + seconds, false); }
+
+    void waitRetrace() override {
+        const double tick = 1.0 / kit::RETRACE_HZ;
+        waitUntil(std::floor(now_s() / tick + 1) * tick, false);
+    }
+
+    // The calibration really counts: the counter lives in memory so the loop is not removed.
+    void countEmptyLoop(double n) override {
+        volatile double i = 1;
+        while (i <= n) {
+            const double next = i + 1;
+            i = next;
+        }
+    }
+
+    int16_t mouseButtons() override {
+        pump();
+        const int16_t b = static_cast<int16_t>(heldButtons | pressedButtons);
+        pressedButtons = 0;
+        return b;
+    }
+
+    void pointerPlaced() override {
+        if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
+        const SDL_Rect r = drawRect();
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        if (ow <= 0 || oh <= 0) return;
+        const double px = r.x + (kit::pointer.x + 0.5) * r.w / SCREEN_W;
+        const double py = r.y + (kit::pointer.y + 0.5) * r.h / SCREEN_H;
+        SDL_WarpMouseInWindow(window, static_cast<int>(px * ww / ow),
+                              static_cast<int>(py * wh / oh));
+    }
+
+    void beep() override {
+        if (!audioTried) openAudio();
+        if (!audio) return;
+        const int samples = static_cast<int>(BELL_RATE * BELL_SECONDS);
+        std::vector<int16_t> wave(static_cast<size_t>(samples));
+        const int half = BELL_RATE / BELL_HZ / 2;
+        for (int i = 0; i < samples; i++)
+            wave[static_cast<size_t>(i)] = (i / half) % 2 ? BELL_AMPLITUDE : -BELL_AMPLITUDE;
+        SDL_QueueAudio(audio, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(audio, 0);
+    }
+
+    void message(const std::string& text) override {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);
+        if (window && !(noBox && *noBox)) {
+            present(true);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "stockgame", text.c_str(), window);
+        }
+    }
+
+    // --- sound ------------------------------------------------------------------------------
+
+    // No sound device is no failure: the bell is then silent.
+    void openAudio() {
+        audioTried = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec want{}, have{};
+        want.freq = BELL_RATE;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+
+    // A drained bell stops the sound thread, so an idle game wakes nothing.
+    void quietenAudio() {
+        if (audio && SDL_GetQueuedAudioSize(audio) == 0 &&
+            SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING)
+            SDL_PauseAudioDevice(audio, 1);
+    }
+
+    // --- waiting ----------------------------------------------------------------------------
+
+    // Until `deadline` (or, with untilInput, the first input), presenting frames as they fall
+    // due and keeping every key that arrives.
+    void waitUntil(double deadline, bool untilInput) {
+        for (;;) {
+            if (pump() && untilInput) return;
+            const double now = now_s();
+            if (now >= deadline) return;
+            double wake = deadline;
+            if (kit::frameVersion != presentedVersion)
+                wake = std::min(wake, lastPresent_s + frameInterval_s);
+            const int timeout_ms = std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, timeout_ms)) {
+                const bool input = handle(e);
+                if (input && untilInput) {
+                    pump();
+                    return;
+                }
+            }
+        }
+    }
+
+    // Takes every waiting event; true when any of them was input. Ends the program when the
+    // window was closed or a signal came.
+    bool pump() {
+        bool input = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input = handle(e) || input;
+        if (signalled || quitRequested) throw ProgramExit{0};
+        quietenAudio();
+        present(false);
+        return input;
+    }
+
+    bool handle(const SDL_Event& e) {
+        switch (e.type) {
+        case SDL_QUIT:
+            quitRequested = true;
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
+            presentedVersion = ~uint64_t{0}; // exposed, resized: draw again
+            return false;
+        case SDL_TEXTINPUT:
+            return typed(e.text.text);
+        case SDL_KEYDOWN:
+            return pressed(e.key.keysym, e.key.repeat != 0);
+        case SDL_MOUSEMOTION:
+            pointTo(e.motion.x, e.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            pointTo(e.button.x, e.button.y);
+            const int16_t bit = buttonBit(e.button.button);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                heldButtons = static_cast<int16_t>(heldButtons | bit);
+                pressedButtons = static_cast<int16_t>(pressedButtons | bit);
+            } else {
+                heldButtons = static_cast<int16_t>(heldButtons & ~bit);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    static int16_t buttonBit(int sdlButton) {
+        switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+        }
+    }
+
+    // Printable characters of the code page's ASCII half; others have no glyph in the fonts.
+    static bool typed(const char* text) {
+        bool any = false;
+        for (const char* p = text; *p; p++) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 32 && c < 127) {
+                kit::pushKey(keyOf(c));
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    // Held keys repeat into the buffer as the keyboard's typematic does; the window's own keys
+    // (fullscreen, screenshot) act once and never reach the game.
+    bool pressed(const SDL_Keysym& k, bool repeat) {
+        const bool alt = (k.mod & KMOD_ALT) != 0;
+        if (k.sym == SDLK_F11 || (alt && (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER))) {
+            if (!repeat) toggleFullscreen();
+            return false;
+        }
+        if (k.sym == SDLK_F12) {
+            if (!repeat) screenshot();
+            return false;
+        }
+        std::string key;
+        switch (k.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = "\r";
+            break;
+        case SDLK_ESCAPE:
+            key = "\x1b";
+            break;
+        case SDLK_BACKSPACE:
+            key = "\b";
+            break;
+        case SDLK_UP:
+            key = extendedKey(72);
+            break;
+        case SDLK_DOWN:
+            key = extendedKey(80);
+            break;
+        case SDLK_LEFT:
+            key = extendedKey(75);
+            break;
+        case SDLK_RIGHT:
+            key = extendedKey(77);
+            break;
+        default:
+            // Keypad digits type themselves through the text events while Num Lock is on.
+            if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9 && !(k.mod & KMOD_NUM))
+                key = keyOf('1' + static_cast<int>(k.sym - SDLK_KP_1));
+            else if (k.sym == SDLK_KP_0 && !(k.mod & KMOD_NUM))
+                key = "0";
+            break;
+        }
+        if (key.empty()) return false;
+        kit::pushKey(key);
+        return true;
+    }
+
+    void toggleFullscreen() {
+        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        presentedVersion = ~uint64_t{0};
+    }
+
+    // stockgame-000.png, -001, ...: the next number not yet taken in the working folder.
+    static void screenshot() {
+        for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
+            char name[32];
+            std::snprintf(name, sizeof name, "stockgame-%03d.png", n);
+            std::error_code ec;
+            if (std::filesystem::exists(name, ec)) continue;
+            if (!writeScreenshotPng(name)) std::fprintf(stderr, "could not write %s\n", name);
+            return;
+        }
+    }
+
+    // --- the picture ------------------------------------------------------------------------
+
+    // The 4:3 picture, as large as the window allows, centred (renderer output pixels).
+    SDL_Rect drawRect() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Rect r{0, 0, w, h};
+        if (static_cast<long long>(w) * ASPECT_H > static_cast<long long>(h) * ASPECT_W)
+            r.w = static_cast<int>(static_cast<long long>(h) * ASPECT_W / ASPECT_H);
+        else
+            r.h = static_cast<int>(static_cast<long long>(w) * ASPECT_H / ASPECT_W);
+        r.x = (w - r.w) / 2;
+        r.y = (h - r.h) / 2;
+        return r;
+    }
+
+    // A window position (borders too) to the pixel under it, kept on the screen; the kit then
+    // keeps it inside the mouse range.
+    void pointTo(int wx, int wy) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        const SDL_Rect r = drawRect();
+        if (ww <= 0 || wh <= 0 || r.w <= 0 || r.h <= 0) return;
+        const double ox = (wx + 0.5) * ow / ww, oy = (wy + 0.5) * oh / wh;
+        const int x = static_cast<int>(std::floor((ox - r.x) * SCREEN_W / r.w));
+        const int y = static_cast<int>(std::floor((oy - r.y) * SCREEN_H / r.h));
+        kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
+    }
+
+    // At most once a display refresh, and only when something changed (or `now`).
+    void present(bool now) {
+        if (!renderer) return;
+        if (!now && kit::frameVersion == presentedVersion) return;
+        const double t = now_s();
+        if (!now && lastPresent_s >= 0 && t - lastPresent_s < frameInterval_s) return;
+        presentedVersion = kit::frameVersion;
+        lastPresent_s = t;
+
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
+        const bool visible = kit::graphicsMode && kit::displayEnabled;
+        for (int y = 0; y < SCREEN_H; y++) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            for (int x = 0; x < SCREEN_W; x++)
+                row[x] = visible ? colour(kit::screen[static_cast<size_t>(y * SCREEN_W + x)])
+                                 : 0xff000000u;
+        }
+        if (visible && kit::pointer.shown && kit::pointer.hasCursor) paintPointer(pixels, pitch);
+        SDL_UnlockTexture(texture);
+
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect r = drawRect();
+        SDL_RenderCopy(renderer, texture, nullptr, &r);
+        SDL_RenderPresent(renderer);
+    }
+
+    static Uint32 colour(uint8_t index) {
+        const uint8_t* rgb = &kit::registers[index * 3u];
+        auto widen = [](uint8_t v) { return static_cast<Uint32>((v & 63) * 255 / 63); };
+        return 0xff000000u | widen(rgb[0]) << 16 | widen(rgb[1]) << 8 | widen(rgb[2]);
+    }
+
+    // The cursor's top-left corner sits at the pointer position minus the hot spot.
+    static void paintPointer(void* pixels, int pitch) {
+        const CursorImage& c = kit::pointer.cursor;
+        const int left = kit::pointer.x - c[0], top = kit::pointer.y - c[1];
+        for (int row = 0; row < CURSOR_H; row++)
+            for (int col = 0; col < CURSOR_W; col++) {
+                const uint8_t index = c[static_cast<size_t>(2 + row * CURSOR_W + col)];
+                const int x = left + col, y = top + row;
+                if (index == CURSOR_TRANSPARENT || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H)
+                    continue;
+                reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch)[x] =
+                    colour(index);
+            }
+    }
+};
+
+SdlBackend* sdl = nullptr;
+
+// The largest whole multiple of 320x240 up to three that fits the desktop.
+int windowScale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DEFAULT_SCALE;
+    const int fit = std::min(usable.w / ASPECT_W, usable.h / ASPECT_H);
+    return std::clamp(fit, 1, DEFAULT_SCALE);
+}
+
+} // namespace
+
+bool startWindowKit() {
+    // The program ends through its own flag, from wherever it waits.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "stockgame: cannot start the display: %s\n", SDL_GetError());
+        return false;
+    }
+    auto* b = new SdlBackend;
+    const int scale = windowScale();
+    b->window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 ASPECT_W * scale, ASPECT_H * scale, SDL_WINDOW_RESIZABLE);
+    if (b->window) b->renderer = SDL_CreateRenderer(b->window, -1, 0);
+    if (b->renderer)
+        b->texture = SDL_CreateTexture(b->renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+    if (!b->texture) {
+        std::fprintf(stderr, "stockgame: cannot open the window: %s\n", SDL_GetError());
+        if (b->renderer) SDL_DestroyRenderer(b->renderer);
+        if (b->window) SDL_DestroyWindow(b->window);
+        delete b;
+        SDL_Quit();
+        return false;
+    }
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(b->window, &mode) == 0 && mode.refresh_rate > 0)
+        b->frameInterval_s = 1.0 / mode.refresh_rate;
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_StartTextInput();
+    b->opened = std::chrono::steady_clock::now();
+    b->clockAtOpen_s = secondsSinceMidnightNow();
+
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+
+    sdl = b;
+    kit::useBackend(sdl);
+    sdl->present(true);
+    return true;
+}
+
+void stopWindowKit() {
+    if (!sdl) return;
+    kit::useBackend(nullptr);
+    if (sdl->audio) SDL_CloseAudioDevice(sdl->audio);
+    SDL_DestroyTexture(sdl->texture);
+    SDL_DestroyRenderer(sdl->renderer);
+    SDL_DestroyWindow(sdl->window);
+    delete sdl;
+    sdl = nullptr;
+    SDL_Quit();
+}
