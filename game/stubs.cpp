@@ -9,5 +9,4 @@ void chooseScenario() {}
 void readScenarioFile() {}
 void saveGame() {}
 void loadGame() {}
-void showHighScores() {}
 void showHelp() {}

@@ -1,0 +1,68 @@
+// The files every screen relies on, read once at start-up: the two fonts, the hand pointer,
+// the colours, and the five small images cut from the picture sheet "pcx\light.pcx".
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "shell/startup_steps.h"
+
+#include <fstream>
+
+namespace {
+
+// The five images of the picture sheet, inclusive rectangles.
+struct SheetImage {
+    int x1, y1, x2, y2;
+    ScreenBlock& table;
+};
+
+const char* const PICTURE_SHEET = "pcx\\light.pcx";
+
+// The first `size` bytes of a data file; a missing or shorter file ends the start-up with a
+// message that names it, since no screen can be drawn without it.
+template <size_t N> void readWhole(const std::string& file, std::array<uint8_t, N>& into) {
+    std::ifstream in(dataPath(file), std::ios::binary);
+    std::array<uint8_t, N> bytes{};
+    if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(N));
+    if (!in || in.gcount() != static_cast<std::streamsize>(N)) {
+        setTextMode();
+        textModeMessage("ERROR: the file " + file + " is missing or shorter than " +
+                        std::to_string(N) + " bytes");
+        throw ProgramExit{1};
+    }
+    into = bytes;
+}
+
+} // namespace
+
+void loadFonts() {
+    readWhole("stock.fnt", listFont);
+    readWhole("grid.fnt", gridFont);
+    selectFont(listFont);
+}
+
+void loadCursorAndPalette() {
+    readWhole("hand.mse", cursorImage);
+    setMouseCursor(cursorImage);
+    readWhole("marquel.pal", palette);
+    setPalette(palette, 0, 255);
+}
+
+void cutPictureSheet() {
+    const SheetImage images[] = {
+        {0, 0, 10, 6, menuPointerBlock},    {13, 0, 27, 11, buttonPressedSprite},
+        {0, 38, 220, 69, numberPanelBlock}, {223, 44, 241, 71, ruinSpriteA},
+        {223, 73, 241, 90, ruinSpriteB},
+    };
+    // The sheet is drawn with the refresh off and cleared away again: it is never seen.
+    displayOff();
+    showPictureOrDie(MODE_COPY, 0, 0, PICTURE_SHEET);
+    for (const SheetImage& image : images)
+        getBlock(image.x1, image.y1, image.x2, image.y2, image.table);
+    clearScreen(0);
+    displayOn();
+}
+
+void loadResources() {
+    loadFonts();
+    loadCursorAndPalette();
+    cutPictureSheet();
+}
