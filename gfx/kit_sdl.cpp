@@ -410,6 +410,18 @@ struct SdlBackend final : kit::Backend {
 
 SdlBackend* sdl = nullptr;
 
+} // namespace
+
+// The display, GL and session-bus libraries keep buffers to the end of the process (some in
+// libraries already unloaded, some in threads the leak checker cannot follow), so a sanitizer
+// build of the game would end with a failed status. Leaks of the game's own code are caught
+// by the unit tests, which run without the window.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+namespace {
+
 // The largest whole multiple of 320x240 up to three that fits the desktop.
 int windowScale() {
     SDL_Rect usable{};
