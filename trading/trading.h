@@ -22,6 +22,14 @@ void buySellDialog();
 void stockNumberPrompt();
 void showPriceGraph();
 
+inline constexpr double SAVINGS_CEILING = 9000000;
+inline constexpr double LOAN_CEILING = 500000;
+// The bank's typed amount at (x0, 92): `refused` is asked after every digit with the text's
+// number, `apply` is run on Enter with the amount as a single.
+void amountEntry(int x0, bool (*refused)(double amount), void (*apply)(float amount));
+// INT((cash - loan x 1.9) x 1.1) + 2000 with the single factors, at most 500 000; negative
+// limits are returned as they are.
+double computeLoanLimit();
 void depositDialog();
 void withdrawDialog();
 void loanDialog();

@@ -1,0 +1,41 @@
+// The bank's deposit dialog: cash into savings, which earn a daily interest. Neither the
+// savings nor the cash may pass 9 000 000 by a deposit.
+#include "gfx/kit.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
+#include "trading/trading.h"
+
+namespace {
+
+const std::string PICTURE = "pcx/depot.pcx";
+constexpr int TEXT_COLOUR = 2, BACKGROUND = 0;
+constexpr int RATE_X = 172, RATE_Y = 58;
+constexpr int CASH_X = 77, CASH_Y = 79;
+constexpr int SAVINGS_X = 77, SAVINGS_Y = 58;
+constexpr int CEILING_X = 168, CEILING_Y = 79;
+constexpr int ENTRY_X = 168;
+
+bool depositRefused(double amount) {
+    return amount > game.cash || amount + game.savings > SAVINGS_CEILING ||
+           amount + game.cash > SAVINGS_CEILING;
+}
+
+void deposit(float amount) {
+    game.cash = game.cash - amount;
+    game.savings = amount + game.savings;
+}
+
+} // namespace
+
+void depositDialog() {
+    const int savedScreen = saveScreen();
+    showPictureOrDie(MODE_COPY, 0, 0, PICTURE);
+    drawText(MODE_COPY, TEXT_COLOUR, BACKGROUND, ".2%", RATE_X, RATE_Y);
+    drawText(MODE_COPY, TEXT_COLOUR, BACKGROUND, numberText(game.cash), CASH_X, CASH_Y);
+    drawText(MODE_COPY, TEXT_COLOUR, BACKGROUND, numberText(game.savings), SAVINGS_X, SAVINGS_Y);
+    drawText(MODE_COPY, TEXT_COLOUR, BACKGROUND, "9 000 000", CEILING_X, CEILING_Y);
+    amountEntry(ENTRY_X, depositRefused, deposit);
+    restoreScreen(savedScreen);
+    freeScreen(savedScreen);
+    drawMoneyPanel();
+}
