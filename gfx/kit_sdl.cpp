@@ -28,6 +28,7 @@ constexpr int SCREENSHOT_LIMIT = 1000;
 constexpr int BELL_RATE = 22050, BELL_HZ = 880;
 constexpr double BELL_SECONDS = 0.12;
 constexpr int16_t BELL_AMPLITUDE = 6000;
+constexpr double PUMP_INTERVAL_S = 0.002;
 constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
 
 volatile std::sig_atomic_t signalled = 0;
@@ -67,6 +68,7 @@ struct SdlBackend final : kit::Backend {
     double lastPresent_s = -1;
     uint64_t presentedVersion = ~uint64_t{0};
     bool quitRequested = false;
+    double lastPump_s = -1;
 
     // Buttons held now, and those pressed since the last read: a click shorter than one
     // polling pass still counts once.
@@ -82,7 +84,6 @@ struct SdlBackend final : kit::Backend {
     double clock_s() override { return clockAtOpen_s + now_s(); }
 
     void waitForInput() override {
-        if (pump()) return;
         const double tick = 1.0 / kit::RETRACE_HZ;
         waitUntil(std::floor(now_s() / tick + 1) * tick, true);
     }
@@ -103,8 +104,10 @@ struct SdlBackend final : kit::Backend {
         }
     }
 
+    // A loop that reads only the mouse still sees a release; one that also waits has just
+    // taken the events.
     int16_t mouseButtons() override {
-        pump();
+        if (now_s() - lastPump_s > PUMP_INTERVAL_S) pump();
         const int16_t b = static_cast<int16_t>(heldButtons | pressedButtons);
         pressedButtons = 0;
         return b;
@@ -170,8 +173,9 @@ struct SdlBackend final : kit::Backend {
     // Until `deadline` (or, with untilInput, the first input), presenting frames as they fall
     // due and keeping every key that arrives.
     void waitUntil(double deadline, bool untilInput) {
+        bool input = pump();
         for (;;) {
-            if (pump() && untilInput) return;
+            if (input && untilInput) return;
             const double now = now_s();
             if (now >= deadline) return;
             double wake = deadline;
@@ -180,11 +184,11 @@ struct SdlBackend final : kit::Backend {
             const int timeout_ms = std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout_ms)) {
-                const bool input = handle(e);
-                if (input && untilInput) {
-                    pump();
-                    return;
-                }
+                input = handle(e);
+                input = pump() || input;
+            } else {
+                endIfAsked();
+                present(false);
             }
         }
     }
@@ -195,10 +199,15 @@ struct SdlBackend final : kit::Backend {
         bool input = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) input = handle(e) || input;
-        if (signalled || quitRequested) throw ProgramExit{0};
+        lastPump_s = now_s();
+        endIfAsked();
         quietenAudio();
         present(false);
         return input;
+    }
+
+    void endIfAsked() const {
+        if (signalled || quitRequested) throw ProgramExit{0};
     }
 
     bool handle(const SDL_Event& e) {
