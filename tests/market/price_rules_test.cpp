@@ -120,7 +120,7 @@ TEST_F(PriceRules, GoldAndOilPrices) {
     };
     const Case cases[] = {
         {467, -1, true, 462}, // INT(-4.67) = -5
-        {467, 5, true, 490},        {467, 5, false, 467},
+        {467, 5, true, 490},       {467, 5, false, 467},
         {32000, 5, true, 32767}, // held at the 16-bit limit, never wrapped
         {-32000, 5, true, -32768}, {100, 0, true, 100},
     };
