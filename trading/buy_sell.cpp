@@ -40,8 +40,6 @@ constexpr int STRIP_X1 = 0, STRIP_Y1 = 6, STRIP_X2 = 320, STRIP_Y2 = 24;
 constexpr int STRIP_PICTURE_Y = 6;
 const std::string STRIP_PICTURE = "pcx/screen.pcx";
 
-float tradeQuantity = 0;
-
 void drawQuantity() {
     drawText(MODE_COPY, TEXT_COLOUR, TEXT_BACKGROUND, numberText(tradeQuantity) + " ", QUANTITY_X,
              QUANTITY_Y);
@@ -109,6 +107,8 @@ void closeDialog(int savedScreen) {
 }
 
 } // namespace
+
+float tradeQuantity = 0;
 
 void buySellDialog() {
     if (game.selectedStock < 1) game.selectedStock = rowAtClick();

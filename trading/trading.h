@@ -18,6 +18,8 @@ void tickerStep();
 
 int16_t rowAtClick();
 float dayChange(int stock);
+// The quantity of the buy/sell dialog open last: 0 at each opening, steps of 10, 0..60 000.
+extern float tradeQuantity;
 void buySellDialog();
 void stockNumberPrompt();
 void showPriceGraph();
