@@ -23,16 +23,16 @@ struct ClickCase {
 
 TEST_F(TradingRules, RowAtClickFindsTheUpperOfTwoOverlappingRows) {
     const ClickCase cases[] = {
-        {1, 10, 34, 1},                    // row 1 spans y 34..43
-        {1, 90, 43, 1},                    // the overlap of rows 1 and 2 belongs to row 1
-        {1, 50, 44, 2},                    // just below the overlap
-        {1, 50, 139, 14},                  // the last row: 138..147
-        {1, 50, 147, 14}, {1, 50, 148, 0}, // below the list
-        {1, 50, 33, 0},                    // above it
-        {1, 9, 40, 0},                     // left of the rows
-        {1, 91, 40, 0},                    // right of them
-        {2, 10, 34, 15},                   // page 2 starts at stock 15
-        {2, 50, 52, 17},                   // third row
+        {1, 10, 34, 1},   // row 1 spans y 34..43
+        {1, 90, 43, 1},   // the overlap of rows 1 and 2 belongs to row 1
+        {1, 50, 44, 2},   // just below the overlap
+        {1, 50, 139, 13}, // row 13 still holds the top of row 14 (138..147)
+        {1, 50, 140, 14}, {1, 50, 147, 14}, {1, 50, 148, 0}, // below the list
+        {1, 50, 33, 0},                                      // above it
+        {1, 9, 40, 0},                                       // left of the rows
+        {1, 91, 40, 0},                                      // right of them
+        {2, 10, 34, 15},                                     // page 2 starts at stock 15
+        {2, 50, 52, 17},                                     // third row
         {2, 50, 147, 28},
     };
     for (const auto& c : cases) {
