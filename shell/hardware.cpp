@@ -2,7 +2,7 @@
 // the mouse and its type, and whether extended memory holds the screen copies.
 #include "shell/game_state.h"
 #include "shell/shell.h"
-#include "shell/startup_steps.h"
+#include "shell/shell_steps.h"
 
 #include <array>
 

@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "shell/shell_steps.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ const std::string ENTER = "\r";
 const std::string DOWN = std::string(1, '\0') + 'P';
 const std::string UP = std::string(1, '\0') + 'H';
 
-int itemAt(int x, int y) {
-    for (int i = 1; i <= ITEM_COUNT; i++) {
-        const ItemPlace& p = ITEMS[i];
-        if (x >= p.x1 && x <= p.x2 && y >= p.y1 && y <= p.y2) return i;
-    }
-    return 0;
-}
-
 // The pointer image XORed onto itself leaves colour 0 at its old place, whatever the
 // picture had there.
 void movePointer(int from, int to) {
@@ -58,7 +51,7 @@ int chooseItem() {
         if (key == ENTER) return selected;
         if (buttons != 0) {
             hideMouse();
-            if (const int hit = itemAt(x, y)) {
+            if (const int hit = menuItemAt(x, y)) {
                 movePointer(selected, hit);
                 return hit;
             }
@@ -85,6 +78,14 @@ int chooseItem() {
 }
 
 } // namespace
+
+int menuItemAt(int x, int y) {
+    for (int i = 1; i <= ITEM_COUNT; i++) {
+        const ItemPlace& p = ITEMS[i];
+        if (x >= p.x1 && x <= p.x2 && y >= p.y1 && y <= p.y2) return i;
+    }
+    return 0;
+}
 
 void mainMenu() {
     for (;;) {

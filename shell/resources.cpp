@@ -2,7 +2,7 @@
 // the colours, and the five small images cut from the picture sheet "pcx\light.pcx".
 #include "shell/game_state.h"
 #include "shell/shell.h"
-#include "shell/startup_steps.h"
+#include "shell/shell_steps.h"
 
 #include <fstream>
 

@@ -3,7 +3,7 @@
 // logo intro, the main menu and the top-level loop, then back to text mode.
 #include "shell/game_state.h"
 #include "shell/shell.h"
-#include "shell/startup_steps.h"
+#include "shell/shell_steps.h"
 
 void runProgram() {
     identifyHardware(); // steps 1-3

@@ -1,5 +1,6 @@
-// The start-up steps that runProgram takes one by one and that the tests call alone: the
-// hardware checks, the information screen and the parts of the resource loading.
+// The steps of the shell that runProgram and the main menu take one by one and that the tests
+// call alone: the hardware checks, the information screen, the parts of the resource loading
+// and the main menu's hot areas.
 #pragma once
 
 #include <string>
@@ -21,3 +22,6 @@ void loadFonts();
 void loadCursorAndPalette();
 // Step 18: the five small images of "pcx\light.pcx", cut while the display is off.
 void cutPictureSheet();
+
+// The main menu item (1 new game, 2 load, 3 quit) whose hot area holds (x, y); 0 for none.
+int menuItemAt(int x, int y);
