@@ -2,6 +2,7 @@
 #include "tests/support/fixture.h"
 
 #include <filesystem>
+#include <random>
 
 namespace {
 
@@ -170,6 +171,37 @@ TEST_F(PcxTest, PaletteTailIsIgnored) {
     file.insert(file.end(), 768, 200);
     ASSERT_EQ(show(file), 1);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), colourRegisters()));
+}
+
+// Damaged copies of a real-sized picture: whatever the bytes say, the reader answers with one
+// of its results and never reads or writes outside its buffers (the sanitizers watch).
+TEST_F(PcxTest, RandomDamageIsAnsweredNotCrashedOn) {
+    Picture p;
+    p.xMax = 319;
+    p.yMax = 199;
+    p.bytesPerLine = 320;
+    for (int line = 0; line < 200; line++)
+        for (int i = 0; i < 5; i++) {
+            p.data.push_back(0xC0 | 63);
+            p.data.push_back(static_cast<uint8_t>(line + i));
+            p.data.push_back(0xC0 | 1);
+            p.data.push_back(0xC5);
+        }
+    const std::vector<uint8_t> good = p.bytes();
+    ASSERT_EQ(show(good), 1);
+    std::mt19937 random(20261222);
+    for (int round = 0; round < 300; round++) {
+        std::vector<uint8_t> file = good;
+        const int changes = 1 + static_cast<int>(random() % 8);
+        for (int c = 0; c < changes; c++) {
+            const size_t at = random() % (round % 3 == 0 ? 128 : file.size());
+            file[at] = static_cast<uint8_t>(random());
+        }
+        if (round % 5 == 0) file.resize(random() % file.size());
+        const int result = show(file, MODE_XOR, static_cast<int>(random() % 400) - 200,
+                                static_cast<int>(random() % 300) - 150);
+        EXPECT_TRUE(result == 1 || result == -1 || result == -2) << "round " << round;
+    }
 }
 
 } // namespace
