@@ -69,6 +69,7 @@ struct SdlBackend final : kit::Backend {
     uint64_t presentedVersion = ~uint64_t{0};
     bool quitRequested = false;
     double lastPump_s = -1;
+    char keypadEcho = 0; // a keypad digit just typed, whose text event may follow
 
     // Buttons held now, and those pressed since the last read: a click shorter than one
     // polling pass still counts once.
@@ -211,6 +212,7 @@ struct SdlBackend final : kit::Backend {
     }
 
     bool handle(const SDL_Event& e) {
+        if (e.type != SDL_TEXTINPUT) keypadEcho = 0;
         switch (e.type) {
         case SDL_QUIT:
             quitRequested = true;
@@ -219,8 +221,12 @@ struct SdlBackend final : kit::Backend {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
             presentedVersion = ~uint64_t{0}; // exposed, resized: draw again
             return false;
-        case SDL_TEXTINPUT:
+        case SDL_TEXTINPUT: {
+            const char echo = keypadEcho;
+            keypadEcho = 0;
+            if (echo && e.text.text[0] == echo && e.text.text[1] == 0) return false;
             return typed(e.text.text);
+        }
         case SDL_KEYDOWN:
             return pressed(e.key.keysym, e.key.repeat != 0);
         case SDL_MOUSEMOTION:
@@ -306,11 +312,13 @@ struct SdlBackend final : kit::Backend {
             key = extendedKey(77);
             break;
         default:
-            // Keypad digits type themselves through the text events while Num Lock is on.
-            if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9 && !(k.mod & KMOD_NUM))
+            // Keypad digits count whether or not Num Lock gives them a text event too; that
+            // text event, when it follows, is the same key and is dropped.
+            if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9)
                 key = keyOf('1' + static_cast<int>(k.sym - SDLK_KP_1));
-            else if (k.sym == SDLK_KP_0 && !(k.mod & KMOD_NUM))
+            else if (k.sym == SDLK_KP_0)
                 key = "0";
+            if (!key.empty()) keypadEcho = key[0];
             break;
         }
         if (key.empty()) return false;
