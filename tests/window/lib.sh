@@ -1,0 +1,195 @@
+# Helpers for the tests of the real window under Xvfb. A test script sources this file, calls
+# window_setup with its three arguments (the stockgame binary, the data folder, the output
+# folder), then start_game, and drives the game with the helpers below. Everything it starts
+# is stopped again on exit.
+#
+# Pixels are checked on the game's own F12 screenshots (320x200, the colours as the registers
+# show them), so every check is in game coordinates. Keys and clicks go to the window through
+# the XTEST extension; clicks are scaled from game coordinates to the window.
+
+WINDOW_TIMEOUT_S=${WINDOW_TIMEOUT_S:-20}
+shot_count=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+note() { echo "-- $*"; }
+
+# window_setup <binary> <data folder> <output folder>
+window_setup() {
+    GAME_BIN=$1
+    GAME_DATA=$2
+    OUT=$3
+    [ -x "$GAME_BIN" ] || fail "no game binary at $GAME_BIN"
+    [ -d "$GAME_DATA" ] || fail "no data folder at $GAME_DATA"
+    for tool in Xvfb xdotool convert; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed"
+    done
+    rm -rf "$OUT"
+    mkdir -p "$OUT"
+    WORK=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-window.XXXXXX")
+    XVFB_PID=""
+    GAME_PID=""
+    trap window_cleanup EXIT
+    start_xvfb
+}
+
+window_cleanup() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+    fi
+    if [ -n "$XVFB_PID" ]; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    [ -n "$WORK" ] && rm -rf "$WORK"
+}
+
+# Xvfb picks a free display itself and tells us its number once it accepts connections.
+start_xvfb() {
+    local fdfile="$WORK/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>"$OUT/xvfb.log" &
+    XVFB_PID=$!
+    local i
+    for ((i = 0; i < WINDOW_TIMEOUT_S * 10; i++)); do
+        if [ -s "$fdfile" ]; then
+            export DISPLAY=":$(head -n1 "$fdfile")"
+            note "Xvfb on $DISPLAY"
+            return 0
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb did not start (see $OUT/xvfb.log)"
+        sleep 0.1
+    done
+    fail "Xvfb gave no display number"
+}
+
+# Starts the game in the scratch working folder and waits for its window.
+start_game() {
+    (cd "$WORK" && exec env STOCKGAME_DATA="$GAME_DATA" SDL_AUDIODRIVER=dummy \
+        SDL_VIDEODRIVER=x11 STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN") \
+        >"$OUT/game.out" 2>"$OUT/game.err" &
+    GAME_PID=$!
+    WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | head -n1)
+    [ -n "$WID" ] || fail "no game window within ${WINDOW_TIMEOUT_S}s"
+    xdotool windowfocus --sync "$WID" 2>/dev/null || true
+    note "window $WID, game pid $GAME_PID"
+}
+
+game_pid() { echo "$GAME_PID"; }
+
+# press <key>...: X key names (space, Return, Down, Escape, a).
+press() {
+    local k
+    for k in "$@"; do
+        xdotool key --clearmodifiers "$k"
+        sleep 0.05
+    done
+}
+
+# click_game <x> <y> [button]: a click at a game pixel, scaled to the window's picture (a
+# 4:3 picture of 320x200 pixels, centred in the window).
+click_game() {
+    local x=$1 y=$2 button=${3:-1}
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    local pw=$WIDTH ph=$HEIGHT
+    if ((WIDTH * 3 > HEIGHT * 4)); then pw=$((HEIGHT * 4 / 3)); else ph=$((WIDTH * 3 / 4)); fi
+    local ox=$(((WIDTH - pw) / 2)) oy=$(((HEIGHT - ph) / 2))
+    local wx=$((ox + (2 * x + 1) * pw / 640)) wy=$((oy + (2 * y + 1) * ph / 400))
+    xdotool mousemove --window "$WID" "$wx" "$wy" click "$button"
+}
+
+# shot <name>: an F12 screenshot of the game, kept as <output>/<name>.png. The game writes it
+# the next time it reads input, so this waits for the file.
+shot() {
+    local name=$1 before after i
+    before=$(ls "$WORK"/stockgame-*.png 2>/dev/null | wc -l)
+    xdotool key F12
+    for ((i = 0; i < WINDOW_TIMEOUT_S * 20; i++)); do
+        after=$(ls "$WORK"/stockgame-*.png 2>/dev/null | wc -l)
+        if [ "$after" -gt "$before" ]; then
+            local file
+            file=$(ls "$WORK"/stockgame-*.png | sort | tail -n1)
+            shot_count=$((shot_count + 1))
+            mv "$file" "$OUT/$name.png"
+            return 0
+        fi
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for a screenshot"
+        sleep 0.05
+    done
+    fail "no screenshot $name within ${WINDOW_TIMEOUT_S}s"
+}
+
+# shot_when_still <name>: screenshots until two in a row are the same and not all one colour,
+# so a fade has ended (and the keyboard flush after it is done).
+shot_when_still() {
+    local name=$1 i
+    shot "$name"
+    for ((i = 0; i < WINDOW_TIMEOUT_S * 5; i++)); do
+        sleep 0.15
+        mv "$OUT/$name.png" "$OUT/$name.prev.png"
+        shot "$name"
+        if cmp -s <(pixels_of "$OUT/$name.prev.png") <(pixels_of "$OUT/$name.png") &&
+            [ "$(colour_count "$OUT/$name.png")" -gt 1 ]; then
+            rm -f "$OUT/$name.prev.png"
+            return 0
+        fi
+    done
+    fail "the screen did not settle for $name"
+}
+
+pixels_of() { convert "$1" rgb:- ; }
+colour_count() { convert "$1" -format '%k' info:; }
+
+# pixel <png> <x> <y>: "r,g,b" of one pixel.
+pixel() {
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+        sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# crop_pixels <png> <x> <y> <w> <h>: the raw pixels of a rectangle, for comparisons.
+crop_pixels() { convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 rgb:- | od -An -v -tu1; }
+
+# has_colour <png> <x> <y> <w> <h> <r,g,b>: true when the rectangle holds that colour.
+has_colour() {
+    convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 -unique-colors txt:- |
+        grep -q "($6)"
+}
+
+# all_colour <png> <x> <y> <w> <h> <r,g,b>: true when the rectangle holds only that colour.
+all_colour() {
+    local colours
+    colours=$(convert "$1" -crop "$4x$5+$2+$3" +repage -depth 8 -unique-colors txt:- | tail -n +2)
+    [ "$(echo "$colours" | wc -l)" -eq 1 ] && echo "$colours" | grep -q "($6)"
+}
+
+# The colour a register index shows: from the standard VGA table (before the game's palette
+# is loaded) or from "marquel.pal", six-bit values widened as the screenshots widen them.
+vga_colour() {
+    case $1 in
+    0) echo 0,0,0 ;; 10) echo 85,255,85 ;; 13) echo 255,85,255 ;; 40) echo 255,0,0 ;;
+    *) fail "no standard colour for $1 in lib.sh" ;;
+    esac
+}
+palette_colour() {
+    od -An -v -tu1 -j $(($1 * 3)) -N 3 "$GAME_DATA/marquel.pal" |
+        awk '{ printf "%d,%d,%d\n", $1*255/63, $2*255/63, $3*255/63 }'
+}
+
+# wait_exit <seconds>: the game's exit status, or a failure when it does not end in time.
+wait_exit() {
+    local i
+    for ((i = 0; i < $1 * 10; i++)); do
+        if ! kill -0 "$GAME_PID" 2>/dev/null; then
+            local status=0
+            wait "$GAME_PID" || status=$?
+            GAME_PID=""
+            echo "$status"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "the game did not end within $1 s"
+}
