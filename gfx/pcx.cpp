@@ -45,8 +45,7 @@ int showPicture(int m, int x, int y, const std::string& file) {
     const int width = word(bytes, 8) - word(bytes, 4) + 1;
     const int height = word(bytes, 10) - word(bytes, 6) + 1;
     const int bytesPerLine = word(bytes, 66);
-    if (width < 1 || height < 1) return DONE; // nothing to draw
-    if (bytesPerLine < width) return NOT_VERSION_5;
+    if (width < 1 || height < 1 || bytesPerLine < width) return NOT_VERSION_5;
 
     // Every line is decoded, so a damaged file fails wherever it lands; only the part on the
     // screen is kept.

@@ -148,6 +148,7 @@ TEST_F(PcxTest, RefusalsAndDamagedFilesLeaveTheScreenAlone) {
          }),
          -1},
         {"lines shorter than the width", with([](Picture& p) { p.bytesPerLine = 2; }), -1},
+        {"maximum left of minimum", with([](Picture& p) { p.xMin = 5; }), -1},
         {"empty file", {}, -1},
     };
     for (const auto& c : cases) {
