@@ -1,0 +1,135 @@
+// One whole game with the real day rules: set up as a new game is, then day after day the
+// simple player trades (as the buy and sell dialog would: lots of 10, no fee), the day advance
+// runs without its windows, and the money panel cuts the cash to cents.
+#include "market/day_rules.h"
+#include "market/market.h"
+#include "shell/arith.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "tools/balance/balance.h"
+#include "trading/trading.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double RESERVE = 600; // kept in cash for the weekly bill
+constexpr int MAX_HOLDINGS = 6;
+constexpr double MAX_LOT = 60000;  // the dialog's largest quantity
+constexpr double SELL_GAIN = 1.25; // sell at 25 percent over the buying price
+
+void newGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength) {
+    resetProgramState();
+    game.tickerMode = 1;
+    game.dayNumber = 1;
+    game.weekDay = 1;
+    game.goldPrice = 467;
+    game.oilPrice = 97;
+    game.depositRate = 0.2f;
+    game.loanRate = 0.01f;
+    game.autoNewspaper = 8.0f;
+    game.cash = skill.cash;
+    game.skillBias = skill.skillBias;
+    game.gameLength = toInt16(gameLength);
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        const CompanyValues& c = companies[k - 1];
+        Stock& s = game.stock[k];
+        s.name = c.name;
+        s.basePrice = c.basePrice;
+        s.volatility = c.volatility;
+        s.moveOffset = c.moveOffset;
+        s.openingSpread = c.openingSpread;
+        s.sector = c.sector;
+        s.sharesAvailable = c.sharesAvailable;
+    }
+    drawOpeningPrices();
+}
+
+void cutCashToCents() {
+    game.cash = textValue(moneyText(game.cash));
+}
+
+void trade(std::vector<float>& boughtAt) {
+    // Shares do not count in the score: everything is sold before the last day.
+    const bool lastDay = game.dayNumber >= game.gameLength;
+    int holdings = 0;
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = game.stock[k];
+        if (s.sharesOwned <= 0) continue;
+        // Sell where rises stop, or at a good gain.
+        if (lastDay || s.price > s.basePrice - 3 || s.price >= boughtAt[k] * SELL_GAIN) {
+            const double q = s.sharesOwned;
+            game.cash = double(s.price) * q + game.cash;
+            s.sharesAvailable = toSingle(s.sharesAvailable + q);
+            s.sharesOwned = 0;
+        } else {
+            holdings++;
+        }
+    }
+    while (!lastDay && holdings < MAX_HOLDINGS && game.cash > RESERVE * 2) {
+        // The cheapest stock against its base price, far enough below it to rise.
+        int best = 0;
+        double bestRatio = 1e30;
+        for (int k = 1; k <= STOCK_COUNT; k++) {
+            const Stock& s = game.stock[k];
+            if (s.sharesOwned > 0 || s.price < 0.15f || s.price > s.basePrice - 6) continue;
+            const double ratio = s.price / s.basePrice;
+            if (ratio < bestRatio) bestRatio = ratio, best = k;
+        }
+        if (best == 0) return;
+        Stock& s = game.stock[best];
+        const double budget = (game.cash - RESERVE) / (MAX_HOLDINGS - holdings);
+        double q = std::floor(budget / s.price / 10) * 10;
+        q = std::min({q, MAX_LOT, std::floor(double(s.sharesAvailable) / 10) * 10});
+        if (q < 10) return;
+        game.cash = game.cash - double(s.price) * q;
+        s.sharesOwned = toSingle(s.sharesOwned + q);
+        s.sharesAvailable = toSingle(s.sharesAvailable - q);
+        boughtAt[best] = s.price;
+        holdings++;
+    }
+}
+
+} // namespace
+
+GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength,
+                    Strategy strategy, unsigned long long seed) {
+    seedGenerator(seed);
+    newGame(companies, skill, gameLength);
+    GameResult r;
+    r.lowPrice.assign(STOCK_COUNT + 1, 1e30f);
+    r.highPrice.assign(STOCK_COUNT + 1, -1e30f);
+    r.openingPrice.assign(STOCK_COUNT + 1, 0);
+    std::vector<float> boughtAt(STOCK_COUNT + 1, 0);
+    for (int k = 1; k <= STOCK_COUNT; k++) r.openingPrice[k] = game.stock[k].price;
+    for (;;) {
+        if (strategy == Strategy::Trade) trade(boughtAt);
+        const QuietDay day = advanceDayQuietly();
+        cutCashToCents();
+        r.daysPlayed++;
+        r.strikes += day.market.strikesStarted;
+        if (game.marketEvent > 0) r.boomsUp++;
+        if (game.marketEvent < 0) r.boomsDown++;
+        if (game.disasterRoll == 1) r.disasters++;
+        if (day.rescue.loanRaised) r.forcedLoans++;
+        if (day.rescue.sharesSold) r.forcedSales++;
+        r.dividends += day.dividends;
+        r.expenses += day.expenses;
+        for (int k = 1; k <= STOCK_COUNT; k++) {
+            const float p = game.stock[k].price;
+            r.lowPrice[k] = std::min(r.lowPrice[k], p);
+            r.highPrice[k] = std::max(r.highPrice[k], p);
+            if (p == 0) r.daysAtZero++;
+            if (p < 0) r.negativePrices++;
+        }
+        if (day.ruined) {
+            r.ruined = true;
+            break;
+        }
+        if (day.periodOver) break;
+    }
+    // Shares and savings do not count: the score is cash minus loan.
+    r.score = INT(game.cash - game.loan);
+    return r;
+}

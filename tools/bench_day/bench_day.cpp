@@ -1,0 +1,62 @@
+// How fast the day advance's rules run for 28 stocks: days per second of the rule steps alone
+// (prices, money, calendar, history and ticker; no windows). A timing tool, not a test.
+//
+//   bench_day [days]
+#include "market/day_rules.h"
+#include "market/market.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// A market of ordinary values: prices of a few dollars moving by a few cents a day, every
+// sector present, the player rich enough never to be ruined.
+void setUpMarket() {
+    resetProgramState();
+    seedGenerator(20240601);
+    game.cash = 1e9;
+    game.depositRate = 0.2f;
+    game.loanRate = 0.01f;
+    game.skillBias = 1.8f;
+    game.dayNumber = 1;
+    game.weekDay = 1;
+    game.gameLength = 32000;
+    game.goldPrice = 467;
+    game.oilPrice = 97;
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = game.stock[k];
+        s.name = (k < 10 ? "0" : "") + std::to_string(k) + " COMPANY      ";
+        s.basePrice = 20.0f + float(k);
+        s.volatility = 6;
+        s.moveOffset = 3;
+        s.openingSpread = 150;
+        s.sector = float(k % 4);
+        s.sharesAvailable = 50000;
+        s.sharesOwned = 100;
+    }
+    drawOpeningPrices();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long days = argc > 1 ? std::atol(argv[1]) : 200000;
+    setUpMarket();
+    long played = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (long d = 0; d < days; d++) {
+        if (game.dayNumber >= game.gameLength) game.dayNumber = 1;
+        advanceDayQuietly();
+        played++;
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%ld days of 28 stocks in %.3f s: %.0f days per second (%.2f microseconds a day)\n",
+                played, seconds, played / seconds, 1e6 * seconds / played);
+    return 0;
+}
