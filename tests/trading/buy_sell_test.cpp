@@ -1,0 +1,239 @@
+// The buy/sell dialog through its keys and its mouse areas: the cost formed in double from
+// the single price, refused trades that leave the dialog open, the quantity held between 0
+// and 60 000, held and right buttons, page 2 rows and the redraw on closing.
+#include "tests/support/fixture.h"
+#include "tests/trading/screen_check.h"
+#include "trading/trading.h"
+
+#include <vector>
+
+namespace {
+
+using headless::click;
+using headless::key;
+
+// hot spots inside the dialog's areas
+constexpr int LESS_X = 67, MORE_X = 125, STEP_Y = 84;
+constexpr int COMMAND_X = 220, GRAPH_Y = 90, BUY_Y = 101, SELL_Y = 112, CLOSE_Y = 123;
+
+class BuySell : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        fillTestStocks();
+        drawStockList(1);
+        showMouse();
+    }
+    // The game screen's click on list row r.
+    static void clickRow(int r) {
+        game.clickX = 50;
+        game.clickY = static_cast<int16_t>(listRowY[static_cast<size_t>(r)] + 4);
+        game.selectedStock = 0;
+    }
+    // Runs the dialog on row 1 with `steps`; true when it closed.
+    bool tradeOnRow1(const std::vector<headless::Step>& steps) {
+        clickRow(1);
+        headless::script(steps);
+        return runUntilScriptEnds([] { buySellDialog(); });
+    }
+    static std::vector<headless::Step> plus(int times) {
+        return std::vector<headless::Step>(static_cast<size_t>(times), key("+"));
+    }
+    static std::vector<headless::Step> then(std::vector<headless::Step> a,
+                                            const std::vector<headless::Step>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+};
+
+struct BuyCase {
+    float price;
+    int tens;
+    double cash;
+    bool bought;
+};
+
+TEST_F(BuySell, ABuyNeedsTheCashForTheCostInDouble) {
+    const BuyCase cases[] = {
+        {12.34f, 1, 123.41, true},  // 10 x 12.34000015 = 123.4000015 is not above 123.41
+        {12.34f, 1, 123.40, false}, // but it is above 123.40
+        {1.0f, 1, 10.0, true},      // exactly the cash
+        {5.0f, 2, 99.99, false},    {0.01f, 100, 10.0, true}, // 1000 x .0099999998 = 9.9999998
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cash);
+        Stock& s = game.stock[1];
+        s.price = c.price;
+        s.sharesAvailable = 5000;
+        s.sharesOwned = 0;
+        game.cash = c.cash;
+        const float q = static_cast<float>(10 * c.tens);
+        EXPECT_EQ(tradeOnRow1(then(plus(c.tens), {key("B")})), c.bought);
+        if (c.bought) {
+            EXPECT_EQ(game.cash, c.cash - static_cast<double>(c.price) * q);
+            EXPECT_EQ(s.sharesOwned, q);
+            EXPECT_EQ(s.sharesAvailable, 5000 - q);
+        } else {
+            EXPECT_EQ(game.cash, c.cash);
+            EXPECT_EQ(s.sharesOwned, 0);
+            EXPECT_EQ(s.sharesAvailable, 5000);
+        }
+    }
+}
+
+TEST_F(BuySell, TheFractionLeftByABuyIsCutByTheMoneyPanel) {
+    game.stock[1].price = 12.34f;
+    game.cash = 123.41;
+    ASSERT_TRUE(tradeOnRow1({key("+"), key("b")})); // lower case works too
+    EXPECT_NEAR(game.cash, 0.0099985, 1e-9);
+    drawMoneyPanel();
+    EXPECT_EQ(game.cash, 0);
+    EXPECT_TRUE(showsText(" .00", 255, 133, 2, 21));
+}
+
+TEST_F(BuySell, ASellPaysThePriceTimesTheQuantity) {
+    Stock& s = game.stock[1];
+    s.price = 12.34f;
+    s.sharesOwned = 100;
+    game.cash = 5;
+    ASSERT_TRUE(tradeOnRow1(then(plus(3), {key("S")})));
+    EXPECT_EQ(game.cash, static_cast<double>(12.34f) * 30 + 5);
+    EXPECT_EQ(s.sharesOwned, 70);
+    EXPECT_EQ(s.sharesAvailable, 5030);
+    EXPECT_EQ(game.selectedStock, 0);
+}
+
+TEST_F(BuySell, RefusedTradesLeaveEverythingAndTheDialogOpen) {
+    Stock& s = game.stock[1];
+    s.sharesOwned = 10;
+    s.sharesAvailable = 10;
+    game.cash = 1000000;
+    // selling 20 of 10 held, then buying 20 of 10 on the market
+    EXPECT_FALSE(tradeOnRow1(then(plus(2), {key("S"), key("B")})));
+    EXPECT_EQ(tradeQuantity, 20);
+    EXPECT_EQ(game.cash, 1000000);
+    EXPECT_EQ(s.sharesOwned, 10);
+    EXPECT_EQ(s.sharesAvailable, 10);
+    EXPECT_EQ(headless::savedScreensInUse(), 1); // still open
+}
+
+TEST_F(BuySell, ATradeOfNothingCloses) {
+    game.cash = 50;
+    EXPECT_TRUE(tradeOnRow1({key("-"), key("B")}));
+    EXPECT_EQ(game.cash, 50);
+    EXPECT_EQ(game.stock[1].sharesOwned, 0);
+}
+
+TEST_F(BuySell, QuantityStopsAt60000) {
+    EXPECT_FALSE(tradeOnRow1({click(MORE_X, STEP_Y, 1, 6005)})); // held: one step a pass
+    EXPECT_EQ(tradeQuantity, 60000);
+    EXPECT_TRUE(showsText(" 60000 ", 75, 82, 0, 28));
+}
+
+TEST_F(BuySell, QuantityStopsAt0AndRedrawsItWithABlank) {
+    EXPECT_FALSE(tradeOnRow1({click(MORE_X, STEP_Y, 1, 3), click(LESS_X, STEP_Y, 1, 5)}));
+    EXPECT_EQ(tradeQuantity, 0);
+    EXPECT_TRUE(showsText(" 0 ", 75, 82, 0, 28));
+}
+
+TEST_F(BuySell, KeysStepTheQuantityByTen) {
+    EXPECT_FALSE(tradeOnRow1({key("+"), key("+"), key("+"), key("-")}));
+    EXPECT_EQ(tradeQuantity, 20);
+    EXPECT_TRUE(showsText(" 20 ", 75, 82, 0, 28));
+}
+
+TEST_F(BuySell, TheDialogShowsTheStock) {
+    Stock& s = game.stock[1];
+    s.name = "AB-MINING CORP.";
+    s.sharesOwned = 50;
+    s.price = 12.34f;
+    s.previousPrice = 12.0;
+    EXPECT_FALSE(tradeOnRow1({}));
+    EXPECT_TRUE(showsText("MINING CORP.", 110, 41, 0, 28)); // without its prefix
+    EXPECT_TRUE(showsText(" 50", 75, 61, 0, 28));
+    EXPECT_TRUE(showsText(" 0", 75, 82, 0, 28));
+    EXPECT_TRUE(showsText(" 12.34", 109, 103, 0, 28));
+    EXPECT_TRUE(showsText(" .34", 109, 114, 0, 28));
+}
+
+TEST_F(BuySell, MouseAreasBuySellAndClose) {
+    game.cash = 1000;
+    ASSERT_TRUE(tradeOnRow1({click(MORE_X, STEP_Y), click(COMMAND_X, BUY_Y)}));
+    EXPECT_EQ(game.stock[1].sharesOwned, 10);
+    ASSERT_TRUE(tradeOnRow1({click(MORE_X, STEP_Y), click(COMMAND_X, SELL_Y)}));
+    EXPECT_EQ(game.stock[1].sharesOwned, 0);
+    EXPECT_EQ(game.cash, 1000);
+    ASSERT_TRUE(tradeOnRow1({click(MORE_X, STEP_Y), click(COMMAND_X, CLOSE_Y)}));
+    EXPECT_EQ(game.cash, 1000);
+    EXPECT_TRUE(tradeOnRow1({key("c")}));
+    EXPECT_TRUE(tradeOnRow1({key(headless::ESC)}));
+    EXPECT_EQ(headless::savedScreensInUse(), 0);
+    EXPECT_TRUE(headless::pointerShown());
+}
+
+TEST_F(BuySell, ARightClickHeldOnPlusAddsTenThenCloses) {
+    game.cash = 1000;
+    EXPECT_TRUE(tradeOnRow1({key("+"), click(MORE_X, STEP_Y, 2)}));
+    EXPECT_EQ(tradeQuantity, 20);
+    EXPECT_EQ(game.stock[1].sharesOwned, 0);
+    EXPECT_EQ(game.cash, 1000);
+    // and anywhere else it closes without a change
+    EXPECT_TRUE(tradeOnRow1({key("+"), click(150, 130, 2)}));
+    EXPECT_EQ(tradeQuantity, 10);
+    EXPECT_EQ(game.stock[1].sharesOwned, 0);
+    // both buttons held count as a press, not as the right button alone
+    EXPECT_FALSE(tradeOnRow1({click(MORE_X, STEP_Y, 3)}));
+    EXPECT_EQ(tradeQuantity, 10);
+}
+
+TEST_F(BuySell, AKeyInThePassWinsOverTheButton) {
+    EXPECT_FALSE(tradeOnRow1({headless::keyWithClick("+", LESS_X, STEP_Y)}));
+    EXPECT_EQ(tradeQuantity, 10);
+}
+
+TEST_F(BuySell, OnPageTwoTheFirstRowIsStock15) {
+    drawStockList(2);
+    game.cash = 1000;
+    ASSERT_TRUE(tradeOnRow1({key("+"), key("B")}));
+    EXPECT_EQ(game.stock[15].sharesOwned, 10);
+    EXPECT_EQ(game.stock[1].sharesOwned, 0);
+    EXPECT_EQ(game.listPage, 2);
+}
+
+TEST_F(BuySell, AClickOnNoRowOpensNothing) {
+    game.clickX = 50;
+    game.clickY = 150;
+    game.selectedStock = 0;
+    hideMouse();
+    headless::script({});
+    EXPECT_TRUE(runUntilScriptEnds([] { buySellDialog(); }));
+    EXPECT_EQ(headless::savedScreensInUse(), 0);
+    EXPECT_TRUE(headless::pointerShown());
+}
+
+TEST_F(BuySell, ClosingRedrawsTheListAndClearsTheTickerStrip) {
+    game.cash = 1000;
+    game.tickerMode = 2;
+    game.tickerText = WELCOME_TICKER;
+    game.tickerWidth = 456;
+    game.tickerX = 100;
+    fillRect(MODE_COPY, 7, 0, 6, 319, 24);
+    ASSERT_TRUE(tradeOnRow1({key("+"), key("B")}));
+    EXPECT_TRUE(showsText("  4990", 154, 37, 49, 0));
+
+    std::vector<uint8_t> strip(screenPixels() + 6 * SCREEN_W, screenPixels() + 25 * SCREEN_W);
+    fillRect(MODE_COPY, 0, 0, 6, 319, 24);
+    ASSERT_EQ(showPicture(MODE_XOR, 0, 6, "pcx/screen.pcx"), 1);
+    EXPECT_EQ(std::vector<uint8_t>(screenPixels() + 6 * SCREEN_W, screenPixels() + 25 * SCREEN_W),
+              strip);
+}
+
+TEST_F(BuySell, TheGraphOpensAndTheDialogStays) {
+    game.cash = 1000;
+    game.dayNumber = 1;
+    ASSERT_TRUE(
+        tradeOnRow1({click(COMMAND_X, GRAPH_Y), key(" "), key("G"), key(" "), key("+"), key("B")}));
+    EXPECT_EQ(game.stock[1].sharesOwned, 10);
+}
+
+} // namespace

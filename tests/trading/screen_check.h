@@ -1,0 +1,41 @@
+// What the trading tests look for on the headless screen: a text at its place in its
+// colours (drawing the same text there again changes no pixel), and a few companies to trade.
+#pragma once
+
+#include "gfx/kit.h"
+#include "shell/game_state.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+inline bool showsText(const std::string& text, int x, int y, int fg, int bg,
+                      const FontImage& font = listFont) {
+    std::vector<uint8_t> before(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
+    const int saved = saveScreen();
+    selectFont(font);
+    drawText(MODE_COPY, fg, bg, text, x, y);
+    selectFont(listFont);
+    const bool same = std::memcmp(before.data(), screenPixels(), before.size()) == 0;
+    restoreScreen(saved);
+    freeScreen(saved);
+    return same;
+}
+
+// Stock i is "Snn-COMPANY nn " (15 characters), priced 10 + i with 5000 shares on the market.
+inline std::string testStockName(int i) {
+    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+    return "S" + number + "-COMPANY " + number + " ";
+}
+
+inline void fillTestStocks() {
+    for (int i = 1; i <= STOCK_COUNT; i++) {
+        Stock& s = game.stock[static_cast<size_t>(i)];
+        s.name = testStockName(i);
+        s.comment = "COMMENT ON COMPANY " + std::to_string(i);
+        s.price = static_cast<float>(10 + i);
+        s.previousPrice = s.price;
+        s.sharesAvailable = 5000;
+        s.sharesOwned = 0;
+    }
+}
