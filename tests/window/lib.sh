@@ -19,9 +19,9 @@ note() { echo "-- $*"; }
 
 # window_setup <binary> <data folder> <output folder>
 window_setup() {
-    GAME_BIN=$1
-    GAME_DATA=$2
-    OUT=$3
+    GAME_BIN=$(realpath -m "$1")
+    GAME_DATA=$(realpath -m "$2")
+    OUT=$(realpath -m "$3")
     [ -x "$GAME_BIN" ] || fail "no game binary at $GAME_BIN"
     [ -d "$GAME_DATA" ] || fail "no data folder at $GAME_DATA"
     for tool in Xvfb xdotool convert; do
@@ -72,7 +72,7 @@ start_game() {
         SDL_VIDEODRIVER=x11 STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN") \
         >"$OUT/game.out" 2>"$OUT/game.err" &
     GAME_PID=$!
-    WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | head -n1)
+    WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | head -n1) || true
     [ -n "$WID" ] || fail "no game window within ${WINDOW_TIMEOUT_S}s"
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
     note "window $WID, game pid $GAME_PID"
@@ -102,20 +102,18 @@ click_game() {
 }
 
 # shot <name>: an F12 screenshot of the game, kept as <output>/<name>.png. The game writes it
-# the next time it reads input, so this waits for the file.
+# into its working folder the next time it reads input, so this waits for the file.
 shot() {
-    local name=$1 before after i
-    before=$(ls "$WORK"/stockgame-*.png 2>/dev/null | wc -l)
+    local name=$1 i file
     xdotool key F12
     for ((i = 0; i < WINDOW_TIMEOUT_S * 20; i++)); do
-        after=$(ls "$WORK"/stockgame-*.png 2>/dev/null | wc -l)
-        if [ "$after" -gt "$before" ]; then
-            local file
-            file=$(ls "$WORK"/stockgame-*.png | sort | tail -n1)
-            shot_count=$((shot_count + 1))
-            mv "$file" "$OUT/$name.png"
-            return 0
-        fi
+        for file in "$WORK"/stockgame-*.png; do
+            if [ -e "$file" ]; then
+                shot_count=$((shot_count + 1))
+                mv "$file" "$OUT/$name.png"
+                return 0
+            fi
+        done
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for a screenshot"
         sleep 0.05
     done
@@ -178,15 +176,15 @@ palette_colour() {
         awk '{ printf "%d,%d,%d\n", $1*255/63, $2*255/63, $3*255/63 }'
 }
 
-# wait_exit <seconds>: the game's exit status, or a failure when it does not end in time.
+# wait_exit <seconds>: waits for the game to end and sets GAME_STATUS to its exit status; a
+# failure when it does not end in time. (Not in $(...): the game is this shell's child.)
 wait_exit() {
     local i
     for ((i = 0; i < $1 * 10; i++)); do
         if ! kill -0 "$GAME_PID" 2>/dev/null; then
-            local status=0
-            wait "$GAME_PID" || status=$?
+            GAME_STATUS=0
+            wait "$GAME_PID" || GAME_STATUS=$?
             GAME_PID=""
-            echo "$status"
             return 0
         fi
         sleep 0.1

@@ -43,6 +43,6 @@ has_colour "$OUT/credits.png" 10 15 200 6 "$(palette_colour 45)" || fail "no fir
 has_colour "$OUT/credits.png" 140 50 110 6 "$(palette_colour 9)" || fail "no credit line at (140,50)"
 press space
 
-status=$(wait_exit 10)
-[ "$status" = 0 ] || fail "exit status $status (see $OUT/game.err)"
+wait_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
 note "ended with status 0 after $shot_count screenshots"
