@@ -8,7 +8,9 @@ void pressButton(int top, int bottom, void (*command)());
 void startNewGame();
 void chooseSkill();
 void chooseScenario();
-void readScenarioFile();
+// False when the file is missing or shorter than its 28 records and comments; the stocks are
+// then left as they were.
+bool readScenarioFile();
 
 void saveGame();
 void loadGame();

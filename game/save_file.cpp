@@ -1,0 +1,187 @@
+// The slot file of a saved game, field by field: little-endian 16-bit integers, IEEE singles
+// and doubles, blank-padded texts without terminator. Only what the game needs to continue is
+// kept; the ticker's place, the switches and the day's starting prices are not.
+#include "game/save_file.h"
+
+#include <bit>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+constexpr int NAME_WIDTH = 15;
+constexpr int COMMENT_WIDTH = 50;
+constexpr int TICKER_WIDTH = 50;
+constexpr size_t HEADER_SIZE = 138;
+constexpr size_t STOCK_RECORD_SIZE = 103;
+constexpr size_t HISTORY_OFFSET = HEADER_SIZE + STOCK_RECORD_SIZE * STOCK_COUNT; // 3022
+static_assert(HISTORY_OFFSET + 4 * HISTORY_SIZE == SAVE_FILE_SIZE);
+
+class Writer {
+  public:
+    explicit Writer(std::vector<uint8_t>& out) : bytes(out) {}
+    // Cut to the field's width, or padded with blanks up to it.
+    void text(const std::string& s, int width) {
+        for (int i = 0; i < width; i++)
+            bytes.push_back(i < static_cast<int>(s.size()) ? static_cast<uint8_t>(s[i]) : ' ');
+    }
+    void integer(int16_t v) { little(static_cast<uint16_t>(v), 2); }
+    void single(float v) { little(std::bit_cast<uint32_t>(v), 4); }
+    void dbl(double v) { little(std::bit_cast<uint64_t>(v), 8); }
+
+  private:
+    void little(uint64_t v, int size) {
+        for (int i = 0; i < size; i++) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    }
+    std::vector<uint8_t>& bytes;
+};
+
+// Reads from a buffer whose length has been checked against the whole layout first.
+class Reader {
+  public:
+    explicit Reader(const std::vector<uint8_t>& in) : bytes(in) {}
+    std::string text(int width) {
+        std::string s(reinterpret_cast<const char*>(bytes.data() + at), static_cast<size_t>(width));
+        at += static_cast<size_t>(width);
+        return s;
+    }
+    int16_t integer() { return static_cast<int16_t>(little(2)); }
+    float single() { return std::bit_cast<float>(static_cast<uint32_t>(little(4))); }
+    double dbl() { return std::bit_cast<double>(little(8)); }
+
+  private:
+    uint64_t little(int size) {
+        uint64_t v = 0;
+        for (int i = 0; i < size; i++) v |= uint64_t{bytes[at + static_cast<size_t>(i)]} << (8 * i);
+        at += static_cast<size_t>(size);
+        return v;
+    }
+    const std::vector<uint8_t>& bytes;
+    size_t at = 0;
+};
+
+} // namespace
+
+std::vector<uint8_t> encodeSaveFile(const std::string& name, const GameState& state) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(SAVE_FILE_SIZE);
+    Writer w(bytes);
+    w.text(name, SLOT_NAME_WIDTH);
+    w.text(state.tickerText, TICKER_WIDTH);
+    w.single(state.marketEvent);
+    w.integer(state.disasterRoll);
+    w.integer(state.disasterPicture);
+    w.integer(state.gameLength);
+    w.integer(state.dayNumber);
+    w.integer(state.weekDay);
+    w.integer(state.goldPrice);
+    w.integer(state.oilPrice);
+    w.single(state.skillBias);
+    w.single(state.depositRate);
+    w.single(state.loanRate);
+    w.single(state.loanDays);
+    w.dbl(state.cash);
+    w.dbl(state.savings);
+    w.dbl(state.loan);
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        const Stock& s = state.stock[static_cast<size_t>(k)];
+        w.text(s.name, NAME_WIDTH);
+        w.single(s.sharesAvailable);
+        w.single(s.sector);
+        w.single(s.price);
+        w.single(s.volatility);
+        w.single(s.moveOffset);
+        w.single(s.basePrice);
+        w.single(s.sharesOwned);
+        w.single(s.dividendPerShare);
+        w.integer(s.nextDividendDay);
+        w.integer(s.strikeDays);
+        w.integer(s.disasterDays);
+        w.text(s.comment, COMMENT_WIDTH);
+    }
+    for (int i = 1; i <= HISTORY_SIZE; i++) w.single(state.priceHistory[static_cast<size_t>(i)]);
+    return bytes;
+}
+
+bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameState& state) {
+    if (bytes.size() != SAVE_FILE_SIZE) return false;
+    // Everything is read into a copy first and handed over whole.
+    GameState loaded = state;
+    Reader r(bytes);
+    const std::string loadedName = r.text(SLOT_NAME_WIDTH);
+    loaded.tickerText = r.text(TICKER_WIDTH); // all 50 characters, trailing blanks kept
+    loaded.marketEvent = r.single();
+    loaded.disasterRoll = r.integer();
+    loaded.disasterPicture = r.integer();
+    loaded.gameLength = r.integer();
+    loaded.dayNumber = r.integer();
+    loaded.weekDay = r.integer();
+    loaded.goldPrice = r.integer();
+    loaded.oilPrice = r.integer();
+    loaded.skillBias = r.single();
+    loaded.depositRate = r.single();
+    loaded.loanRate = r.single();
+    loaded.loanDays = r.single();
+    loaded.cash = r.dbl();
+    loaded.savings = r.dbl();
+    loaded.loan = r.dbl();
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = loaded.stock[static_cast<size_t>(k)];
+        s.name = r.text(NAME_WIDTH);
+        s.sharesAvailable = r.single();
+        s.sector = r.single();
+        s.price = r.single();
+        s.volatility = r.single();
+        s.moveOffset = r.single();
+        s.basePrice = r.single();
+        s.sharesOwned = r.single();
+        s.dividendPerShare = r.single();
+        s.nextDividendDay = r.integer();
+        s.strikeDays = r.integer();
+        s.disasterDays = r.integer();
+        s.comment = r.text(COMMENT_WIDTH);
+    }
+    for (int i = 1; i <= HISTORY_SIZE; i++)
+        loaded.priceHistory[static_cast<size_t>(i)] = r.single();
+    state = std::move(loaded);
+    name = loadedName;
+    return true;
+}
+
+std::string slotIndexText() {
+    std::string text;
+    for (int i = 1; i <= SLOT_COUNT; i++)
+        text += std::string(" ") + (slotUsed[static_cast<size_t>(i)] != 0 ? "1" : "0") + " \r\n";
+    return text;
+}
+
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    const std::string temporary = path + ".new";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = std::fflush(f) == 0 && ok;
+    // on disk before the rename, so a crash cannot leave a renamed but empty file
+    ok = ::fsync(::fileno(f)) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temporary, path, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}
+
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    bytes.assign(limit + 1, 0);
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    bytes.resize(got);
+    return !failed && got <= limit;
+}
