@@ -3,6 +3,7 @@
 // for the very large and the very small, and money cut (never rounded) to cents.
 #include "trading/trading.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +13,19 @@ namespace {
 
 constexpr int SINGLE_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 16;
-// A double's exact decimal expansion has at most 767 significant digits; asking for more
-// makes the printed digits exact, so the half-up rounding below sees the true value.
+// A double's exact decimal expansion has at most 767 significant digits; asking printf for
+// all of them makes the printed digits exact, so the half-up rounding below sees the true value
+// and never a digit that printf itself rounded.
 constexpr int EXACT_DIGITS = 800;
+
+// How many digits after the first make the expansion of `magnitude` exact: M x 2^-q with
+// M < 2^53 has at most q + 17 significant digits, and a whole number at most 309.
+int exactDigits(double magnitude) {
+    int exponent = 0;
+    std::frexp(magnitude, &exponent); // magnitude = f x 2^exponent, f in [0.5, 1)
+    if (exponent > 53) return 310;
+    return std::min(EXACT_DIGITS, 53 - exponent + 18);
+}
 
 // A magnitude as digits × 10^exponent, rounded to `precision` significant digits with a
 // dropped part of one half or more rounding up, trailing zeros removed.
@@ -25,7 +36,7 @@ struct Decimal {
 
 Decimal roundedDecimal(double magnitude, int precision) {
     char text[EXACT_DIGITS + 16];
-    std::snprintf(text, sizeof text, "%.*e", EXACT_DIGITS, magnitude);
+    std::snprintf(text, sizeof text, "%.*e", exactDigits(magnitude), magnitude);
     // text is "d.ddd...de±x": the leading digit, the rest, the power of the leading digit
     std::string all(1, text[0]);
     const char* p = text + 2;
