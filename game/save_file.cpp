@@ -4,6 +4,7 @@
 #include "game/save_file.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -61,6 +62,33 @@ class Reader {
     const std::vector<uint8_t>& bytes;
     size_t at = 0;
 };
+
+// A file whose calendar or figures no game can reach is not a saved game (random bytes, another
+// program's file): refused, rather than played.
+bool couldBeSavedGame(const GameState& g) {
+    const bool knownLength =
+        g.gameLength == 365 || g.gameLength == 730 || g.gameLength == 1825 || g.gameLength == 3650;
+    if (!knownLength || g.dayNumber < 1 || g.dayNumber > g.gameLength + 1) return false;
+    if (g.weekDay < 0 || g.weekDay > 7 || g.disasterPicture < 0 || g.disasterPicture > 5)
+        return false;
+    const double money[] = {g.cash, g.savings, g.loan};
+    for (double v : money)
+        if (!std::isfinite(v)) return false;
+    const float figures[] = {g.marketEvent, g.skillBias, g.depositRate, g.loanRate, g.loanDays};
+    for (float v : figures)
+        if (!std::isfinite(v)) return false;
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        const Stock& s = g.stock[static_cast<size_t>(k)];
+        const float stockFigures[] = {s.sharesAvailable, s.sector,          s.price,
+                                      s.volatility,      s.moveOffset,      s.basePrice,
+                                      s.sharesOwned,     s.dividendPerShare};
+        for (float v : stockFigures)
+            if (!std::isfinite(v)) return false;
+    }
+    for (int i = 1; i <= HISTORY_SIZE; i++)
+        if (!std::isfinite(g.priceHistory[static_cast<size_t>(i)])) return false;
+    return true;
+}
 
 } // namespace
 
@@ -145,6 +173,7 @@ bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameSt
     }
     for (int i = 1; i <= HISTORY_SIZE; i++)
         loaded.priceHistory[static_cast<size_t>(i)] = r.single();
+    if (!couldBeSavedGame(loaded)) return false;
     state = std::move(loaded);
     name = loadedName;
     return true;

@@ -18,7 +18,8 @@ inline const std::string SLOT_INDEX_FILE = "stock.cfg";
 std::vector<uint8_t> encodeSaveFile(const std::string& name, const GameState& state);
 // Reads a slot file over `state`: only the fields the file holds change, the others keep
 // their values. A file that is not exactly SAVE_FILE_SIZE bytes is refused (false) and
-// nothing changes.
+// nothing changes; so is one whose calendar or figures no game can reach (a day outside the
+// game's length, a number that is not finite).
 bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameState& state);
 
 // " 0 \r\n" or " 1 \r\n" for each of the four slots.

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -152,4 +153,44 @@ TEST(SaveFileLoad, RefusesAFileOfAnyOtherLengthAndChangesNothing) {
         EXPECT_EQ(name, "KEPT");
         EXPECT_EQ(encodeSaveFile("X", game), before) << size;
     }
+}
+
+TEST(SaveFileLoad, RefusesFiguresNoGameCanReach) {
+    resetProgramState();
+    setUpGameInPlay();
+    const HandFile good = handFileOf("GOOD", game);
+    const struct {
+        const char* what;
+        void (*damage)(HandFile&);
+    } cases[] = {
+        {"game length of 100 days", [](HandFile& f) { f.i16(88, 100); }},
+        {"day 0", [](HandFile& f) { f.i16(90, 0); }},
+        {"a day far beyond the game", [](HandFile& f) { f.i16(90, 5000); }},
+        {"negative day", [](HandFile& f) { f.i16(90, -3); }},
+        {"week day 9", [](HandFile& f) { f.i16(92, 9); }},
+        {"disaster picture 6", [](HandFile& f) { f.i16(86, 6); }},
+        {"cash not a number",
+         [](HandFile& f) { f.f64(114, std::numeric_limits<double>::quiet_NaN()); }},
+        {"infinite price",
+         [](HandFile& f) { f.f32(138 + 103 * 5 + 23, std::numeric_limits<float>::infinity()); }},
+        {"history not a number",
+         [](HandFile& f) { f.f32(3022 + 4 * 1679, std::numeric_limits<float>::quiet_NaN()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HandFile damaged = good;
+        c.damage(damaged);
+        std::string name;
+        GameState into = game;
+        EXPECT_FALSE(decodeSaveFile(damaged.bytes, name, into));
+        EXPECT_EQ(into.dayNumber, game.dayNumber);
+    }
+    // the last day of a game, and a name and texts of any bytes, are still a game
+    HandFile edge = good;
+    edge.i16(90, 365);
+    for (size_t i = 0; i < 80; i++) edge.bytes[i] = uint8_t(i * 37);
+    std::string name;
+    GameState into = game;
+    EXPECT_TRUE(decodeSaveFile(edge.bytes, name, into));
+    EXPECT_EQ(into.dayNumber, 365);
 }
