@@ -16,9 +16,9 @@ struct SheetImage {
 
 const char* const PICTURE_SHEET = "pcx\\light.pcx";
 
-// The first `size` bytes of a data file; a missing or shorter file ends the start-up with a
+// The first N bytes of a data file; a missing or shorter file ends the start-up with a
 // message that names it, since no screen can be drawn without it.
-template <size_t N> void readWhole(const std::string& file, std::array<uint8_t, N>& into) {
+template <size_t N> void readFirstBytes(const std::string& file, std::array<uint8_t, N>& into) {
     std::ifstream in(dataPath(file), std::ios::binary);
     std::array<uint8_t, N> bytes{};
     if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(N));
@@ -34,15 +34,15 @@ template <size_t N> void readWhole(const std::string& file, std::array<uint8_t, 
 } // namespace
 
 void loadFonts() {
-    readWhole("stock.fnt", listFont);
-    readWhole("grid.fnt", gridFont);
+    readFirstBytes("stock.fnt", listFont);
+    readFirstBytes("grid.fnt", gridFont);
     selectFont(listFont);
 }
 
 void loadCursorAndPalette() {
-    readWhole("hand.mse", cursorImage);
+    readFirstBytes("hand.mse", cursorImage);
     setMouseCursor(cursorImage);
-    readWhole("marquel.pal", palette);
+    readFirstBytes("marquel.pal", palette);
     setPalette(palette, 0, 255);
 }
 
