@@ -1,0 +1,280 @@
+// The game screen: which command each key and click selects, the pressed buttons, the two
+// switches (automatic newspaper, ticker strip) and the pointer range under the strip, and
+// the ways out to the main menu and to quit.
+#include "game/game.h"
+#include "shell/shell.h"
+#include "tests/game/game_setup.h"
+#include "tests/game/screen_look.h"
+#include "tests/support/fixture.h"
+
+using headless::click;
+using headless::extended;
+using headless::key;
+using headless::keyWithClick;
+using headless::Step;
+
+namespace {
+
+// Centres of the right column's buttons and the lower bar's.
+constexpr int COLUMN_X = 205;
+constexpr int N_Y = 38, J_Y = 55, A_Y = 74, T_Y = 92, H_Y = 110, RIGHT_Y = 127, LEFT_Y = 143;
+constexpr int BAR_ROW1_Y = 170, BAR_ROW2_Y = 188;
+
+class GameScreen : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        probeSaveSlots();
+        setUpGameInPlay();
+        game.dayNumber = 1;
+        game.weekDay = 1; // no weekly expenses within the first days
+    }
+    // Runs the game screen of a loaded game on `steps`; true when it was left.
+    bool play(const std::vector<Step>& steps) {
+        ProgramMode = MODE_CONTINUE;
+        headless::script(steps);
+        return runUntilScriptEnds(runGameScreen);
+    }
+    // A fresh kit after a case that left a screen open.
+    static void restartKit() {
+        headless::start();
+        setGraphicsMode();
+        loadResources();
+    }
+    static void expectRange(int x1, int y1, int x2, int y2) {
+        int a = 0, b = 0, c = 0, d = 0;
+        headless::pointerRange(a, b, c, d);
+        EXPECT_EQ(a, x1);
+        EXPECT_EQ(b, y1);
+        EXPECT_EQ(c, x2);
+        EXPECT_EQ(d, y2);
+    }
+    // The first company of `page` stands in the list's first row.
+    static bool showsPage(int page) {
+        return showsText(game.stock[page == 2 ? 15u : 1u].name, 14, 37, 45, 0);
+    }
+};
+
+const Step RIGHT = extended(headless::SCAN_RIGHT);
+const Step LEFT = extended(headless::SCAN_LEFT);
+
+} // namespace
+
+TEST_F(GameScreen, OpensOnPageOneFadedInWithThePointerShown) {
+    game.listPage = 2;
+    EXPECT_FALSE(play({}));
+    EXPECT_TRUE(showsPage(1));
+    EXPECT_EQ(game.listPage, 1);
+    EXPECT_TRUE(fadedIn());
+    EXPECT_TRUE(headless::pointerShown());
+}
+
+TEST_F(GameScreen, KeysAndButtonsSelectTheirCommandInEitherCase) {
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        int16_t day, page, tickerMode;
+        float autoNewspaper;
+    } cases[] = {
+        {"N", {key("N")}, 2, 1, 1, 8.0f},
+        {"n", {key("n")}, 2, 1, 1, 8.0f},
+        {"N button", {click(COLUMN_X, N_Y)}, 2, 1, 1, 8.0f},
+        {"N button's last column", {click(213, 43)}, 2, 1, 1, 8.0f},
+        {"beside the N button", {click(214, 38)}, 1, 1, 1, 8.0f},
+        {"N button held for three passes", {click(COLUMN_X, N_Y, 1, 3)}, 4, 1, 1, 8.0f},
+        {"a", {key("a")}, 1, 1, 1, 0.125f},
+        {"A button", {click(COLUMN_X, A_Y, 2)}, 1, 1, 1, 0.125f},
+        {"right arrow", {RIGHT}, 1, 2, 1, 8.0f},
+        {"right arrow button", {click(COLUMN_X, RIGHT_Y)}, 1, 2, 1, 8.0f},
+        {"and back with the left arrow", {RIGHT, LEFT}, 1, 1, 1, 8.0f},
+        {"left arrow button", {RIGHT, click(COLUMN_X, LEFT_Y)}, 1, 1, 1, 8.0f},
+        {"i", {key("i")}, 1, 1, 2, 8.0f},
+        {"I button", {click(250, BAR_ROW2_Y)}, 1, 1, 2, 8.0f},
+        // the K button's first column is one pixel right of the I button's
+        {"I button's first column", {click(241, 190)}, 1, 1, 2, 8.0f},
+        {"other keys", {key("z"), key("5"), extended(headless::SCAN_UP), key("\r")}, 1, 1, 1, 8.0f},
+        {"clicks outside every button",
+         {click(5, 5), click(300, 100), click(150, 155)},
+         1,
+         1,
+         1,
+         8.0f},
+        // a key read in the same pass as a held button is taken, the button is not
+        {"key beats click", {keyWithClick("A", COLUMN_X, N_Y)}, 1, 1, 1, 0.125f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpGameInPlay();
+        game.dayNumber = 1;
+        game.weekDay = 1;
+        EXPECT_FALSE(play(c.steps));
+        EXPECT_EQ(game.dayNumber, c.day);
+        EXPECT_EQ(game.listPage, c.page);
+        EXPECT_EQ(game.tickerMode, c.tickerMode);
+        EXPECT_EQ(game.autoNewspaper, c.autoNewspaper);
+        EXPECT_EQ(ProgramMode, MODE_CONTINUE);
+        EXPECT_TRUE(headless::pointerShown());
+        EXPECT_EQ(headless::savedScreensInUse(), 0);
+    }
+}
+
+TEST_F(GameScreen, CommandsThatOpenAScreenOrDialog) {
+    // Each is left open waiting for the player: the screen under it is kept aside meanwhile.
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"J", {key("j")}},
+        {"J button", {click(COLUMN_X, J_Y)}},
+        {"T", {key("t")}},
+        {"T button", {click(COLUMN_X, T_Y)}},
+        {"H", {key("h")}},
+        {"H button", {click(COLUMN_X, H_Y)}},
+        {"L", {key("l")}},
+        {"L button", {click(40, BAR_ROW1_Y)}},
+        {"D", {key("d")}},
+        {"D button", {click(120, BAR_ROW1_Y)}},
+        {"W", {key("w")}},
+        {"W button", {click(200, BAR_ROW1_Y)}},
+        {"K", {key("k")}},
+        {"K button", {click(250, BAR_ROW1_Y)}},
+        {"G", {key("g")}},
+        {"G button", {click(40, BAR_ROW2_Y)}},
+        {"left click in the list", {click(50, 60)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.selectedStock = 0;
+        EXPECT_FALSE(play(c.steps));
+        EXPECT_GE(headless::savedScreensInUse(), 1);
+        EXPECT_EQ(game.dayNumber, 1);
+        restartKit(); // drops the screen copies of the command left open
+    }
+}
+
+TEST_F(GameScreen, ListClickOpensBuySellOrTheCommentByButton) {
+    const struct {
+        int buttons;
+        bool buySell;
+    } cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.buttons);
+        game.selectedStock = 0;
+        EXPECT_FALSE(play({click(50, 61, c.buttons)})); // row 4 of page 1
+        EXPECT_EQ(game.clickX, 50);
+        EXPECT_EQ(game.clickY, 61);
+        EXPECT_EQ(game.selectedStock, c.buySell ? 4 : 0);
+        EXPECT_EQ(headless::savedScreensInUse(), c.buySell ? 1 : 0);
+        // the commentary strip shows the company's comment
+        if (!c.buySell) {
+            EXPECT_TRUE(showsText(game.stock[4].comment, 36, 62, 40, 26));
+        }
+        restartKit();
+    }
+}
+
+TEST_F(GameScreen, NewspaperSwitchTwiceIsExactlyOffAgain) {
+    ASSERT_FALSE(play({}));
+    EXPECT_EQ(pixelAt(310, 120), 29);
+    EXPECT_FALSE(play({key("A")}));
+    EXPECT_EQ(game.autoNewspaper, 0.125f);
+    EXPECT_EQ(pixelAt(310, 120), 4);
+    ProgramMode = MODE_CONTINUE;
+    headless::script({key("A"), key("A")});
+    EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+    EXPECT_EQ(game.autoNewspaper, 8.0f);
+    EXPECT_EQ(pixelAt(310, 120), 29);
+}
+
+TEST_F(GameScreen, PressedButtonIsPutBackAfterItsCommand) {
+    EXPECT_FALSE(play({}));
+    const std::vector<uint8_t> before = screenCopy();
+    EXPECT_FALSE(play({RIGHT, LEFT, key("A"), key("A")}));
+    EXPECT_EQ(screenCopy(), before);
+}
+
+TEST_F(GameScreen, TickerStripOnAndOff) {
+    EXPECT_FALSE(play({RIGHT, key("I")}));
+    EXPECT_EQ(game.tickerMode, 2);
+    expectRange(0, 25, 319, 199);
+    EXPECT_EQ(game.listPage, 2);
+
+    // off again: the full picture, and the list page that was on show
+    ProgramMode = MODE_CONTINUE;
+    headless::script({RIGHT, key("I"), key("I")});
+    game.tickerMode = 1;
+    EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+    EXPECT_EQ(game.tickerMode, 1);
+    expectRange(0, 0, 319, 199);
+    EXPECT_TRUE(showsPage(2));
+    EXPECT_EQ(game.listPage, 2);
+}
+
+TEST_F(GameScreen, TickerScrollsWhileTheScreenWaits) {
+    game.tickerMode = 2;
+    game.tickerX = 320;
+    EXPECT_FALSE(play({headless::move(100, 100), headless::move(100, 101)}));
+    // one step before each of the three waits
+    EXPECT_EQ(game.tickerX, 320 - 3 * 2);
+}
+
+TEST_F(GameScreen, PointerRangeWithTheTickerOn) {
+    game.tickerMode = 1;
+    // a dialog of the lower bar may use the whole screen while it is open
+    EXPECT_FALSE(play({key("I"), key("L")}));
+    expectRange(0, 0, 319, 199);
+    restartKit();
+
+    game.tickerMode = 1;
+    EXPECT_FALSE(play({key("I"), key("L"), key("\x1b")}));
+    expectRange(0, 25, 319, 199);
+
+    // the price changes keep the range under the strip
+    game.tickerMode = 1;
+    EXPECT_FALSE(play({key("I"), key("K")}));
+    expectRange(0, 25, 319, 199);
+}
+
+TEST_F(GameScreen, MAndQLeaveWithTheirMode) {
+    game.cash = 0; // no new high score to ask a name for
+    const Step anyKey = key(" ");
+    const struct {
+        const char* what;
+        std::vector<Step> steps;
+        int16_t mode;
+        bool tickerOn;
+    } cases[] = {
+        {"M", {key("m"), anyKey}, MODE_MAIN_MENU, false},
+        {"M button", {click(120, BAR_ROW2_Y), anyKey}, MODE_MAIN_MENU, false},
+        {"Q: high scores, then the credits", {key("q"), anyKey, anyKey}, MODE_QUIT, false},
+        {"Q button", {click(200, BAR_ROW2_Y), anyKey, anyKey}, MODE_QUIT, false},
+        {"M with the ticker on", {key("I"), key("M"), anyKey}, MODE_MAIN_MENU, true},
+        {"Q with the ticker on", {key("I"), key("Q"), anyKey, anyKey}, MODE_QUIT, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.tickerMode = 1;
+        setMouseRange(0, 0, 319, 199);
+        EXPECT_TRUE(play(c.steps));
+        EXPECT_EQ(ProgramMode, c.mode);
+        EXPECT_EQ(headless::stepsLeft(), 0u);
+        EXPECT_TRUE(fadedOut());
+        if (c.tickerOn) {
+            expectRange(0, 25, 319, 199);
+        } else {
+            expectRange(0, 0, 319, 199);
+        }
+    }
+}
+
+TEST_F(GameScreen, ADayThatEndsTheGameLeavesAtOnce) {
+    game.cash = 0;
+    game.gameLength = 365;
+    game.dayNumber = 365;
+    game.weekDay = 1;
+    // the end-of-game screen and the high scores each wait for a key
+    std::vector<Step> steps = {key("N")};
+    for (int i = 0; i < 6; i++) steps.push_back(key(" "));
+    EXPECT_TRUE(play(steps));
+    EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
+}

@@ -1,0 +1,35 @@
+// What the game-management tests look for on the headless screen: a text standing at its
+// place in its colours (drawing it there again changes no pixel), and whole-screen copies.
+#pragma once
+
+#include "gfx/kit.h"
+#include "shell/game_state.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+inline bool showsText(const std::string& text, int x, int y, int fg, int bg) {
+    const std::vector<uint8_t> before(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
+    const int saved = saveScreen();
+    selectFont(listFont);
+    drawText(MODE_COPY, fg, bg, text, x, y);
+    const bool same = std::memcmp(before.data(), screenPixels(), before.size()) == 0;
+    restoreScreen(saved);
+    freeScreen(saved);
+    return same;
+}
+
+inline std::vector<uint8_t> screenCopy() {
+    return std::vector<uint8_t>(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
+}
+
+// The colour registers are the palette's: the screen is faded in.
+inline bool fadedIn() {
+    return std::memcmp(colourRegisters(), palette.data(), 240 * 3) == 0;
+}
+inline bool fadedOut() {
+    for (int i = 0; i < 240 * 3; i++)
+        if (colourRegisters()[i] != 0) return false;
+    return true;
+}
