@@ -1,13 +1,29 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds everything and runs every test: the unit and screen tests under AddressSanitizer and
+# UndefinedBehaviorSanitizer, the real window under Xvfb, each fuzz target for a few seconds
+# (a clang build of its own) and the unit tests once under valgrind (a build without
+# sanitizers). Extra arguments go to ctest (for example -L unit).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind
 
+jobs="$(nproc)"
+fuzz="$here/build-fuzz"
+plain="$here/build-valgrind"
 build="$here/build-test"
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$(nproc)"
+
+cmake -S "$here" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSTOCKGAME_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$fuzz" -j "$jobs"
+
+cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOCKGAME_WINDOW=OFF >/dev/null
+cmake --build "$plain" -j "$jobs"
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON \
+  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" >/dev/null
+cmake --build "$build" -j "$jobs"
+
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" "$@"
+ctest --output-on-failure -j "$jobs" "$@"

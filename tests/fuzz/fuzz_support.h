@@ -1,0 +1,46 @@
+// What every fuzz target shares: the headless kit, a private working folder, and a data
+// folder of its own into which a target writes the file it reads.
+#pragma once
+
+#include "gfx/headless.h"
+#include "gfx/kit.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace fuzz {
+
+inline const std::filesystem::path& folder() {
+    static const std::filesystem::path dir = [] {
+        auto d = std::filesystem::temp_directory_path() /
+                 ("stockgame-fuzz-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(d / "pcx");
+        std::filesystem::current_path(d);
+        return d;
+    }();
+    return dir;
+}
+
+// Headless kit on a fresh screen, the data folder pointed at folder().
+inline void startKit() {
+    headless::start();
+    setDataFolder(folder().string());
+}
+
+inline void writeFile(const std::string& name, const uint8_t* data, size_t size) {
+    std::ofstream f(folder() / name, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+// Copies a file of the shipped data into the fuzz data folder.
+inline void copyShipped(const std::string& name) {
+    std::filesystem::copy_file(std::filesystem::path(STOCKGAME_SOURCE_DATA) / name,
+                               folder() / name,
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace fuzz
