@@ -2,7 +2,11 @@
 // rules and a simple player, and prints the price ranges, how often strikes, booms and food
 // disasters come, and how the final scores spread.
 //
-//   balance [--data FOLDER] [--games N] [--years Y] [--seed S] [--prices]
+//   balance [--data FOLDER] [--scenario1 FILE] [--scenario2 FILE] [--games N] [--years Y]
+//           [--seed S] [--reserve CASH] [--holdings N] [--gain FACTOR] [--prices] [--trace]
+//           [--trace]
+//
+// A scenario FILE is a game file ("marquel1.dat") or a generator table ("scenario1.txt").
 #include "tools/balance/balance.h"
 
 #include <algorithm>
@@ -22,10 +26,12 @@ const Skill SKILLS[] = {
 
 struct Options {
     std::string data = STOCKGAME_SOURCE_DATA;
+    std::string scenario[3];
     int games = 40;
     int years = 1;
     unsigned long long seed = 1;
     bool prices = false;
+    Player player;
 };
 
 Options parse(int argc, char** argv) {
@@ -35,6 +41,10 @@ Options parse(int argc, char** argv) {
         const bool more = i + 1 < argc;
         if (a == "--data" && more)
             o.data = argv[++i];
+        else if (a == "--scenario1" && more)
+            o.scenario[1] = argv[++i];
+        else if (a == "--scenario2" && more)
+            o.scenario[2] = argv[++i];
         else if (a == "--games" && more)
             o.games = std::atoi(argv[++i]);
         else if (a == "--years" && more)
@@ -43,10 +53,19 @@ Options parse(int argc, char** argv) {
             o.seed = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--prices")
             o.prices = true;
+        else if (a == "--reserve" && more)
+            o.player.reserve = std::atof(argv[++i]);
+        else if (a == "--holdings" && more)
+            o.player.holdings = std::atoi(argv[++i]);
+        else if (a == "--gain" && more)
+            o.player.sellGain = std::atof(argv[++i]);
+        else if (a == "--trace")
+            traceGames = true;
         else {
             std::fprintf(stderr,
-                         "usage: balance [--data FOLDER] [--games N] [--years Y] [--seed S] "
-                         "[--prices]\n");
+                         "usage: balance [--data FOLDER] [--scenario1 FILE] [--scenario2 FILE] "
+                         "[--games N] [--years Y] [--seed S] [--reserve CASH] [--holdings N] "
+                         "[--gain FACTOR] [--prices] [--trace]\n");
             std::exit(2);
         }
     }
@@ -118,10 +137,12 @@ int main(int argc, char** argv) {
     std::printf("balance: %d games of %d year(s) per scenario, skill and player, seed %llu\n",
                 o.games, o.years, o.seed);
     for (int scenario = 1; scenario <= 2; scenario++) {
-        const std::string path = o.data + "/marquel" + std::to_string(scenario) + ".dat";
+        const std::string path = o.scenario[scenario].empty()
+                                     ? o.data + "/marquel" + std::to_string(scenario) + ".dat"
+                                     : o.scenario[scenario];
         std::vector<CompanyValues> companies;
         if (!readCompanies(path, companies)) {
-            std::fprintf(stderr, "balance: cannot read %s (2492 bytes expected)\n", path.c_str());
+            std::fprintf(stderr, "balance: cannot read 28 companies from %s\n", path.c_str());
             return 1;
         }
         std::printf("\nscenario %d (%s)\n", scenario, path.c_str());
@@ -129,7 +150,7 @@ int main(int argc, char** argv) {
             for (Strategy strategy : {Strategy::Hold, Strategy::Trade}) {
                 std::vector<GameResult> results;
                 for (int g = 0; g < o.games; g++)
-                    results.push_back(playGame(companies, skill, 365 * o.years, strategy,
+                    results.push_back(playGame(companies, skill, 365 * o.years, strategy, o.player,
                                                o.seed * 1000003ull + g));
                 printRun(strategy == Strategy::Hold ? "hold" : "trade", skill, results, o.years);
                 if (o.prices && strategy == Strategy::Trade && skill.skillBias == 1.8f)

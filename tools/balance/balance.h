@@ -24,6 +24,13 @@ struct Skill {
 // their base price and sells them near the price where rises stop.
 enum class Strategy { Hold, Trade };
 
+// The trading player's habits.
+struct Player {
+    double reserve = 250;   // cash kept back for the weekly bill
+    int holdings = 3;       // stocks held at most at once
+    double sellGain = 1.25; // sells at this factor of the buying price
+};
+
 // One finished game.
 struct GameResult {
     double score = 0; // cash - loan, whole dollars
@@ -36,5 +43,8 @@ struct GameResult {
     int daysAtZero = 0, negativePrices = 0;
 };
 
+// Prints the money of every week of every game.
+extern bool traceGames;
+
 GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength,
-                    Strategy strategy, unsigned long long seed);
+                    Strategy strategy, const Player& player, unsigned long long seed);

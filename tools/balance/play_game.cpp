@@ -11,13 +11,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
-constexpr double RESERVE = 600; // kept in cash for the weekly bill
-constexpr int MAX_HOLDINGS = 6;
-constexpr double MAX_LOT = 60000;  // the dialog's largest quantity
-constexpr double SELL_GAIN = 1.25; // sell at 25 percent over the buying price
+constexpr double MAX_LOT = 60000; // the dialog's largest quantity
 
 void newGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength) {
     resetProgramState();
@@ -50,7 +48,16 @@ void cutCashToCents() {
     game.cash = textValue(moneyText(game.cash));
 }
 
-void trade(std::vector<float>& boughtAt) {
+// The bank's pay back: the loan and the interest of its days so far.
+void payBackLoan(const Player& player) {
+    const double interest = INT(double(game.loanRate) * double(game.loanDays) * game.loan);
+    if (game.loan <= 0 || game.cash < game.loan + interest + player.reserve) return;
+    game.cash -= game.loan + interest;
+    game.loan = 0;
+    game.loanDays = 0;
+}
+
+void trade(const Player& player, std::vector<float>& boughtAt) {
     // Shares do not count in the score: everything is sold before the last day.
     const bool lastDay = game.dayNumber >= game.gameLength;
     int holdings = 0;
@@ -58,7 +65,7 @@ void trade(std::vector<float>& boughtAt) {
         Stock& s = game.stock[k];
         if (s.sharesOwned <= 0) continue;
         // Sell where rises stop, or at a good gain.
-        if (lastDay || s.price > s.basePrice - 3 || s.price >= boughtAt[k] * SELL_GAIN) {
+        if (lastDay || s.price > s.basePrice - 3 || s.price >= boughtAt[k] * player.sellGain) {
             const double q = s.sharesOwned;
             game.cash = double(s.price) * q + game.cash;
             s.sharesAvailable = toSingle(s.sharesAvailable + q);
@@ -67,19 +74,20 @@ void trade(std::vector<float>& boughtAt) {
             holdings++;
         }
     }
-    while (!lastDay && holdings < MAX_HOLDINGS && game.cash > RESERVE * 2) {
-        // The cheapest stock against its base price, far enough below it to rise.
+    // A loan costs seven percent a week: it goes first.
+    payBackLoan(player);
+    while (!lastDay && holdings < player.holdings && game.cash > player.reserve * 2) {
+        // The cheapest stock, far enough below its base price to rise: a stock moves by
+        // about the same number of cents at any price, so a cheap one gains the most.
         int best = 0;
-        double bestRatio = 1e30;
         for (int k = 1; k <= STOCK_COUNT; k++) {
             const Stock& s = game.stock[k];
-            if (s.sharesOwned > 0 || s.price < 0.15f || s.price > s.basePrice - 6) continue;
-            const double ratio = s.price / s.basePrice;
-            if (ratio < bestRatio) bestRatio = ratio, best = k;
+            if (s.sharesOwned > 0 || s.price <= 0 || s.price > s.basePrice - 6) continue;
+            if (best == 0 || s.price < game.stock[best].price) best = k;
         }
         if (best == 0) return;
         Stock& s = game.stock[best];
-        const double budget = (game.cash - RESERVE) / (MAX_HOLDINGS - holdings);
+        const double budget = (game.cash - player.reserve) / (player.holdings - holdings);
         double q = std::floor(budget / s.price / 10) * 10;
         q = std::min({q, MAX_LOT, std::floor(double(s.sharesAvailable) / 10) * 10});
         if (q < 10) return;
@@ -93,8 +101,10 @@ void trade(std::vector<float>& boughtAt) {
 
 } // namespace
 
+bool traceGames = false;
+
 GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength,
-                    Strategy strategy, unsigned long long seed) {
+                    Strategy strategy, const Player& player, unsigned long long seed) {
     seedGenerator(seed);
     newGame(companies, skill, gameLength);
     GameResult r;
@@ -104,7 +114,7 @@ GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& sk
     std::vector<float> boughtAt(STOCK_COUNT + 1, 0);
     for (int k = 1; k <= STOCK_COUNT; k++) r.openingPrice[k] = game.stock[k].price;
     for (;;) {
-        if (strategy == Strategy::Trade) trade(boughtAt);
+        if (strategy == Strategy::Trade) trade(player, boughtAt);
         const QuietDay day = advanceDayQuietly();
         cutCashToCents();
         r.daysPlayed++;
@@ -122,6 +132,16 @@ GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& sk
             r.highPrice[k] = std::max(r.highPrice[k], p);
             if (p == 0) r.daysAtZero++;
             if (p < 0) r.negativePrices++;
+        }
+        if (traceGames && game.weekDay == 0) {
+            double held = 0;
+            int count = 0;
+            for (int k = 1; k <= STOCK_COUNT; k++) {
+                held += double(game.stock[k].sharesOwned) * double(game.stock[k].price);
+                if (game.stock[k].sharesOwned > 0) count++;
+            }
+            std::printf("    day %4d  cash %9.2f  loan %6.0f  %d holdings worth %9.2f\n",
+                        game.dayNumber, game.cash, game.loan, count, held);
         }
         if (day.ruined) {
             r.ruined = true;
