@@ -1,0 +1,319 @@
+// The pictures of the game screen and the windows opened from it: the trading floor with its
+// buttons, the ticker strip, the buy/sell dialog, the price graph, the three bank dialogs, the
+// portfolio, the price changes and the commentary strip.
+#include "tools/make_data/data_files.h"
+
+#include <string>
+
+namespace {
+
+using namespace col;
+
+// --- pcx\allmnu.pcx --------------------------------------------------------------------------
+constexpr int LIST_X1 = 12, LIST_Y1 = 35, LIST_X2 = 194, LIST_Y2 = 146; // black
+constexpr int HEADING_Y = 27;
+constexpr int NAME_X = 14, PRICE_X = 101, SHARES_X = 154;
+constexpr int COLUMN_X1 = 199, COLUMN_X2 = 213; // right-column buttons (press block to 214)
+struct ColumnButton {
+    int y1, y2;
+    const char* key;
+    const char* caption;
+};
+constexpr ColumnButton COLUMN[7] = {{32, 43, "N", "NEXT"},   {50, 61, "J", "NEWS"},
+                                    {68, 80, "A", "AUTO"},   {86, 98, "T", "STOCK"},
+                                    {104, 116, "H", "HELP"}, {121, 133, ">", "PAGE2"},
+                                    {137, 150, "<", "PAGE1"}};
+constexpr int CAPTION_X = 218;
+constexpr int GAUGE_X1 = 253, GAUGE_X2 = 262, GAUGE_TOP = 31, GAUGE_BOTTOM = 91;
+constexpr int DAY_X = 261, DAY_Y = 117;
+constexpr int CASH_X = 255, CASH_Y = 133, CASH_BLANKS_X2 = 304;
+constexpr int LAMP_X = 310, LAMP_Y = 120;
+struct BarButton {
+    int x1, x2;
+    const char* label;
+};
+constexpr int BAR_ROW1_Y1 = 164, BAR_ROW1_Y2 = 175, BAR_ROW2_Y1 = 182, BAR_ROW2_Y2 = 193;
+constexpr BarButton BAR_ROW1[4] = {
+    {17, 77, "L LOAN"}, {92, 152, "D DEPOSIT"}, {167, 226, "W WITHDRAW"}, {242, 302, "K CHANGES"}};
+constexpr BarButton BAR_ROW2[4] = {
+    {17, 77, "G SAVE"}, {92, 152, "M MENU"}, {167, 226, "Q QUIT"}, {241, 301, "I TICKER"}};
+
+void arrowLabel(Canvas& c, int cx, int cy, bool right, int colour) {
+    for (int i = 0; i < 4; i++) {
+        const int x = right ? cx + 2 - i : cx - 2 + i;
+        c.line(x, cy - i, x, cy + i, colour);
+    }
+    c.fill(right ? cx - 5 : cx + 2, cy - 1, right ? cx - 1 : cx + 5, cy + 1, colour);
+}
+
+Canvas allMenu() {
+    Canvas c(320, 200);
+    c.gradientV(0, 0, 319, 199, NAVY, 4, 1);
+    // The banner under the ticker strip.
+    c.gradientV(0, 0, 319, 19, NAVY, 1, 5);
+    drawTitle(c, 100, 6, "STOCK GAME", 1);
+    drawText(c, 190, 8, "TRADING FLOOR", BRASS(12));
+    // The stock list.
+    brassFrame(c, LIST_X1 - 5, HEADING_Y - 6, LIST_X2 + 4, LIST_Y2 + 4);
+    c.fill(LIST_X1 - 1, HEADING_Y - 2, LIST_X2, LIST_Y2, BLACK);
+    drawText(c, NAME_X, HEADING_Y, "NO STOCK", BRASS(14));
+    drawText(c, PRICE_X, HEADING_Y, "PRICE", BRASS(14));
+    drawText(c, SHARES_X, HEADING_Y, "MARKET", BRASS(14));
+    c.fill(LIST_X1, HEADING_Y + 6, LIST_X2, HEADING_Y + 6, BRASS(6));
+    // The right column.
+    for (const ColumnButton& b : COLUMN) {
+        bevel(c, COLUMN_X1, b.y1, COLUMN_X2, b.y2, STEEL(14), STEEL(8), STEEL(2));
+        c.gradientV(COLUMN_X1 + 1, b.y1 + 1, COLUMN_X2 - 1, b.y2 - 1, STEEL, 10, 6);
+        c.fill(COLUMN_X2 + 1, b.y1 + 1, COLUMN_X2 + 1, b.y2, SOOT(0));
+        const int cy = (b.y1 + b.y2) / 2;
+        if (b.key[0] == '>' || b.key[0] == '<')
+            arrowLabel(c, 206, cy, b.key[0] == '>', BRASS(15));
+        else
+            drawText(c, 205, cy - 2, b.key, BRASS(15));
+        drawText(c, CAPTION_X, cy - 2, b.caption, STEEL(13));
+    }
+    // The cash gauge: 21 lines on black, lit from the bottom.
+    brassFrame(c, GAUGE_X1 - 5, GAUGE_TOP - 5, GAUGE_X2 + 5, GAUGE_BOTTOM + 4);
+    c.fill(GAUGE_X1 - 1, GAUGE_TOP - 1, GAUGE_X2 + 1, GAUGE_BOTTOM + 0, BLACK);
+    drawText(c, 272, GAUGE_TOP - 1, "10000", STEEL(12));
+    drawText(c, 272, GAUGE_TOP + 29, "5000", STEEL(12));
+    drawText(c, 272, GAUGE_BOTTOM - 4, "0", STEEL(12));
+    drawText(c, 272, GAUGE_TOP + 11, "CASH", BRASS(12));
+    // Day and cash figures, and the auto-newspaper lamp.
+    brassFrame(c, 248, 98, 317, 147);
+    c.gradientV(252, 102, 313, 143, NAVY, 7, 4);
+    drawText(c, DAY_X, DAY_Y - 9, "DAY", BRASS(14));
+    drawText(c, 297, DAY_Y - 9, "NEWS", BRASS(14));
+    field(c, DAY_X - 2, DAY_Y - 2, DAY_X + 30, DAY_Y + 6, PANEL_FIELD);
+    drawText(c, CASH_X, CASH_Y - 8, "CASH $", BRASS(14));
+    field(c, CASH_X - 2, CASH_Y - 2, CASH_BLANKS_X2 + 8, CASH_Y + 6, PANEL_FIELD);
+    c.disc(LAMP_X, LAMP_Y, 4, SOOT(0));
+    c.disc(LAMP_X, LAMP_Y, 3, INDICATOR_OFF);
+    // The command bar.
+    brassFrame(c, 7, 157, 312, 198);
+    c.gradientV(11, 161, 308, 194, NAVY, 6, 2);
+    for (const BarButton& b : BAR_ROW1)
+        keyButton(c, b.x1, BAR_ROW1_Y1, b.x2, BAR_ROW1_Y2, b.label, b.label[0]);
+    for (const BarButton& b : BAR_ROW2)
+        keyButton(c, b.x1, BAR_ROW2_Y1, b.x2, BAR_ROW2_Y2, b.label, b.label[0]);
+    drawText(c, 12, 151, "SPACE: STOCK NO.  CLICK: TRADE  RIGHT-CLICK: NEWS", STEEL(11));
+    return c;
+}
+
+// --- pcx\screen.pcx: 320x19, XOR at (0, 6); rows 5..12 carry the ticker text -------------------
+Canvas tickerStrip() {
+    Canvas c(320, 19, BLACK);
+    c.gradientV(0, 0, 319, 3, BRASS, 14, 5);
+    c.gradientV(0, 15, 319, 18, BRASS, 5, 14);
+    for (int x = 0; x < 320; x += 8) c.set(x, 1, BRASS(3)), c.set(x + 4, 16, BRASS(3));
+    return c;
+}
+
+// --- pcx\BuySell.pcx: XOR onto the black box (42, 32)-(254, 141) -------------------------------
+constexpr int DIALOG_X1 = 42, DIALOG_Y1 = 32, DIALOG_X2 = 254, DIALOG_Y2 = 141;
+
+Canvas buySell() {
+    Canvas c(320, 200, BLACK);
+    brassFrame(c, DIALOG_X1, DIALOG_Y1, DIALOG_X2, DIALOG_Y2);
+    c.gradientV(DIALOG_X1 + 4, DIALOG_Y1 + 4, DIALOG_X2 - 4, DIALOG_Y2 - 4, NAVY, 8, 3);
+    drawText(c, 52, 41, "STOCK", BRASS(14));
+    field(c, 108, 39, 181, 48, TRADE_FIELD);
+    drawText(c, 50, 61, "HAVE", BRASS(14));
+    field(c, 73, 59, 121, 68, TRADE_FIELD);
+    drawText(c, 75, 73, "QUANTITY", BRASS(14));
+    field(c, 72, 80, 120, 89, TRADE_FIELD);
+    keyButton(c, 65, 81, 69, 87, "", 0);
+    c.fill(66, 84, 68, 84, WHITE);
+    keyButton(c, 123, 81, 127, 87, "", 0);
+    c.fill(124, 84, 126, 84, WHITE);
+    c.fill(125, 83, 125, 85, WHITE);
+    drawText(c, 52, 103, "PRICE", BRASS(14));
+    field(c, 107, 101, 160, 110, TRADE_FIELD);
+    drawText(c, 52, 114, "CHANGE", BRASS(14));
+    field(c, 107, 112, 160, 121, TRADE_FIELD);
+    drawText(c, 52, 129, "-/+ 10 SHARES, RIGHT CLICK: CLOSE", STEEL(11));
+    const char* labels[4] = {"GRAPH", "BUY", "SELL", "CLOSE"};
+    for (int k = 0; k < 4; k++)
+        keyButton(c, 206, 87 + 11 * k, 237, 93 + 11 * k, labels[k], labels[k][0]);
+    // A little chart above the buttons.
+    field(c, 196, 40, 246, 78, BLACK);
+    for (int x = 198; x < 245; x += 6) c.fill(x, 42, x, 76, NAVY(3));
+    c.line(198, 72, 210, 64, RISE_GREEN);
+    c.line(210, 64, 218, 68, FALL_RED);
+    c.line(218, 68, 232, 50, RISE_GREEN);
+    c.line(232, 50, 244, 46, RISE_GREEN);
+    return c;
+}
+
+// --- pcx\graph.pcx: the line runs from x 0, one pixel a cent about the base line y 145 ---------
+constexpr int BASE_Y = 145, PLOT_X2 = 243;
+
+Canvas graph() {
+    Canvas c(320, 200);
+    c.gradientV(0, 0, PLOT_X2, 199, NAVY, 3, 0);
+    for (int x = 0; x <= PLOT_X2; x += 20) c.fill(x, 0, x, 199, NAVY(5));
+    for (int y = BASE_Y % 10; y < 200; y += 10) c.fill(0, y, PLOT_X2, y, NAVY(5));
+    c.fill(0, BASE_Y, PLOT_X2, BASE_Y, BRASS(9));
+    brassFrame(c, PLOT_X2 + 1, 0, 319, 199);
+    c.gradientV(PLOT_X2 + 5, 4, 315, 195, NAVY, 8, 3);
+    drawText(c, 252, 10, "PRICE", BRASS(15), -1, Font::Grid);
+    drawText(c, 252, 20, "GRAPH", BRASS(15), -1, Font::Grid);
+    drawText(c, 252, 40, "+1.00 $", STEEL(13));
+    c.fill(PLOT_X2 - 3, BASE_Y - 100, PLOT_X2, BASE_Y - 100, BRASS(12));
+    drawText(c, 252, BASE_Y - 3, "START", STEEL(13));
+    drawText(c, 252, BASE_Y + 47, "-.50 $", STEEL(13));
+    c.fill(PLOT_X2 - 3, BASE_Y + 50, PLOT_X2, BASE_Y + 50, BRASS(12));
+    drawText(c, 252, 70, "1 PIXEL", WHITE);
+    drawText(c, 252, 78, "= 1 CENT", WHITE);
+    drawText(c, 252, 94, "4 PIXELS", WHITE);
+    drawText(c, 252, 102, "= 1 DAY", WHITE);
+    drawText(c, 252, 178, "PRESS", STEEL(13));
+    drawText(c, 252, 185, "A KEY", STEEL(13));
+    return c;
+}
+
+// --- the bank: pcx\depot.pcx, pcx\with.pcx, pcx\loan.pcx, figures 2 on black --------------------
+void bankFront(Canvas& c) {
+    c.gradientV(0, 0, 319, 199, NAVY, 5, 1);
+    // Pediment, columns and steps of the bank behind the dialog.
+    for (int y = 0; y < 22; y++) {
+        const int half = 20 + y * 6;
+        c.fill(160 - half, 2 + y, 160 + half, 2 + y, STEEL(3 + y / 4));
+    }
+    c.fill(10, 24, 309, 27, STEEL(10));
+    for (int i = 0; i < 8; i++) {
+        const int x = 18 + i * 38;
+        c.gradientH(x, 28, x + 13, 176, STEEL, 12, 4);
+        c.fill(x - 2, 28, x + 15, 30, STEEL(13));
+        c.fill(x - 2, 174, x + 15, 177, STEEL(13));
+    }
+    for (int s = 0; s < 4; s++)
+        c.fill(4 + s * 4, 178 + s * 5, 315 - s * 4, 182 + s * 5, STEEL(9 - s));
+}
+
+void bankDialog(Canvas& c, const std::string& title) {
+    brassFrame(c, 28, 34, 291, 116);
+    c.gradientV(32, 38, 287, 112, NAVY, 8, 4);
+    drawText(c, 40, 40, title, BRASS(15), -1, Font::Grid);
+    drawText(c, 130, 42, "THE BANK", STEEL(12));
+}
+
+// A black figure field under a drawn value at (x, y).
+void moneyField(Canvas& c, int x, int y, int chars) {
+    field(c, x - 2, y - 2, x + 5 * chars + 1, y + 7, BLACK);
+}
+
+Canvas deposit() {
+    Canvas c(320, 200);
+    bankFront(c);
+    bankDialog(c, "DEPOSIT");
+    drawText(c, 38, 58, "SAVINGS", BRASS(14));
+    moneyField(c, 77, 58, 14);
+    drawText(c, 172, 50, "RATE/DAY", BRASS(14));
+    moneyField(c, 172, 58, 4);
+    drawText(c, 52, 79, "CASH", BRASS(14));
+    moneyField(c, 77, 79, 14);
+    drawText(c, 168, 71, "MAXIMUM", BRASS(14));
+    moneyField(c, 168, 79, 10);
+    drawText(c, 130, 92, "PUT", BRASS(14));
+    moneyField(c, 168, 92, 8);
+    drawText(c, 40, 104, "TYPE THE AMOUNT, ENTER. ESC: BACK", STEEL(12));
+    return c;
+}
+
+Canvas withdraw() {
+    Canvas c(320, 200);
+    bankFront(c);
+    bankDialog(c, "WITHDRAW");
+    drawText(c, 88, 52, "SAVINGS", BRASS(14));
+    moneyField(c, 129, 52, 14);
+    drawText(c, 103, 74, "CASH", BRASS(14));
+    moneyField(c, 129, 74, 14);
+    drawText(c, 93, 92, "TAKE", BRASS(14));
+    moneyField(c, 129, 92, 8);
+    drawText(c, 40, 104, "TYPE THE AMOUNT, ENTER. ESC: BACK", STEEL(12));
+    return c;
+}
+
+constexpr int PAY_X1 = 72, PAY_X2 = 112, BORROW_X1 = 128, BORROW_X2 = 161;
+constexpr int LOAN_BUTTONS_Y1 = 89, LOAN_BUTTONS_Y2 = 99;
+
+Canvas loan() {
+    Canvas c(320, 200);
+    bankFront(c);
+    bankDialog(c, "LOAN");
+    drawText(c, 52, 58, "LOAN", BRASS(14));
+    moneyField(c, 77, 58, 14);
+    drawText(c, 177, 50, "RATE/WEEK", BRASS(14));
+    moneyField(c, 177, 58, 3);
+    drawText(c, 52, 79, "CASH", BRASS(14));
+    moneyField(c, 77, 79, 14);
+    drawText(c, 168, 71, "LIMIT", BRASS(14));
+    moneyField(c, 168, 79, 10);
+    keyButton(c, PAY_X1, LOAN_BUTTONS_Y1, PAY_X2, LOAN_BUTTONS_Y2, "PAY ALL", 'P');
+    keyButton(c, BORROW_X1, LOAN_BUTTONS_Y1, BORROW_X2, LOAN_BUTTONS_Y2, "BORROW", 'B');
+    moneyField(c, 168, 92, 8);
+    drawText(c, 40, 104, "P: PAY BACK  B: BORROW  ESC: BACK", STEEL(12));
+    return c;
+}
+
+// --- pcx\yourstk.pcx and pcx\changed.pcx: two columns of 14 stocks on black -------------------
+constexpr int LEFT_NAME_X = 16, LEFT_VALUE_X = 106, RIGHT_NAME_X = 168, RIGHT_VALUE_X = 258;
+constexpr int ROWS_Y1 = 37, ROWS_Y2 = 146;
+
+void twoColumns(Canvas& c, const std::string& title, const std::string& valueHeading) {
+    nightBackdrop(c, 0, 199);
+    drawTitle(c, 160, 6, title, 2);
+    for (int half = 0; half < 2; half++) {
+        const int nameX = half ? RIGHT_NAME_X : LEFT_NAME_X;
+        const int valueX = half ? RIGHT_VALUE_X : LEFT_VALUE_X;
+        const int x1 = nameX - 2, x2 = valueX + 44;
+        brassFrame(c, x1 - 4, 24, x2 + 4, ROWS_Y2 + 5);
+        c.fill(x1, 28, x2, ROWS_Y2 + 1, BLACK);
+        drawText(c, nameX, 28, "NO STOCK", BRASS(14));
+        drawText(c, valueX, 28, valueHeading, BRASS(14));
+        c.fill(x1 + 1, 34, x2 - 1, 34, BRASS(6));
+    }
+}
+
+Canvas yourStocks() {
+    Canvas c(320, 200);
+    twoColumns(c, "YOUR STOCKS", "SHARES");
+    drawText(c, 16, 162, "GREEN NAMES: STOCKS YOU OWN", MONEY_GREEN, BLACK);
+    drawTextCentred(c, 160, 184, "PRESS A KEY", STEEL(13));
+    return c;
+}
+
+Canvas changed() {
+    Canvas screen(320, 200);
+    twoColumns(screen, "PRICE CHANGES", "TODAY");
+    drawText(screen, 16, 160, std::string("\xfc RISE "), RISE_GREEN, BLACK);
+    drawText(screen, 56, 160, std::string("\xfe SAME "), STEADY_AMBER, BLACK);
+    drawText(screen, 96, 160, std::string("\xfd FALL "), FALL_RED, BLACK);
+    drawText(screen, 150, 160, "GREEN NAMES: STOCKS YOU OWN", MONEY_GREEN, BLACK);
+    drawTextCentred(screen, 160, 184, "PRESS A KEY", STEEL(13));
+    // Drawn at x -3: the picture is three columns wider on the left.
+    Canvas c(323, 200);
+    c.paste(screen, 3, 0);
+    for (int y = 0; y < 200; y++)
+        for (int x = 0; x < 3; x++) c.set(x, y, screen.get(0, y));
+    return c;
+}
+
+// --- pcx\zcomment.pcx: XOR onto the black strip (21, 57)-(290, 72); text at (36, 62) on 26 -----
+Canvas comment() {
+    Canvas c(320, 200, BLACK);
+    brassFrame(c, 21, 57, 290, 72);
+    c.fill(25, 61, 286, 68, COMMENT_FIELD);
+    c.disc(30, 64, 2, FALL_RED);
+    return c;
+}
+
+} // namespace
+
+std::vector<Picture> gamePictures() {
+    return {{"allmnu.pcx", allMenu},  {"screen.pcx", tickerStrip}, {"BuySell.pcx", buySell},
+            {"graph.pcx", graph},     {"depot.pcx", deposit},      {"with.pcx", withdraw},
+            {"loan.pcx", loan},       {"yourstk.pcx", yourStocks}, {"changed.pcx", changed},
+            {"zcomment.pcx", comment}};
+}

@@ -1,0 +1,272 @@
+// The pictures of the market's news and of the end of a game: the newspaper and its five
+// food-disaster photographs, the dividend and expense windows, the ruin and the last sunrise.
+#include "tools/make_data/data_files.h"
+
+#include <string>
+
+namespace {
+
+using namespace col;
+
+// --- pcx\paper.pcx ------------------------------------------------------------------------------
+constexpr int DAY_X = 125, DAY_Y = 33;
+constexpr int BOOM_X1 = 14, BOOM_Y1 = 44, BOOM_X2 = 81, BOOM_Y2 = 70;
+constexpr int PHOTO_X1 = 177, PHOTO_Y1 = 44, PHOTO_X2 = 289, PHOTO_Y2 = 120;
+constexpr int STRIKE_X = 90, STRIKE_Y = 119;
+constexpr int GOLD_X = 247, GOLD_Y = 162, OIL_Y = 169;
+
+// Grey lines that read as small print from a distance.
+void smallPrint(Canvas& c, int x1, int y1, int x2, int y2, int seed) {
+    unsigned s = static_cast<unsigned>(seed) * 7919u + 17u;
+    for (int y = y1; y + 1 <= y2; y += 4) {
+        int x = x1;
+        while (x < x2) {
+            s = s * 1103515245u + 12345u;
+            const int word = 3 + static_cast<int>((s >> 16) % 9);
+            const int end = std::min(x + word, x2);
+            c.fill(x, y, end, y, PAPER(4));
+            c.fill(x, y + 1, end, y + 1, PAPER(8));
+            x = end + 2;
+        }
+    }
+}
+
+void rule(Canvas& c, int x1, int x2, int y) {
+    c.fill(x1, y, x2, y, SOOT(2));
+}
+
+Canvas paper() {
+    Canvas c(320, 200);
+    c.gradientV(0, 0, 319, 199, WOOD, 5, 2);
+    c.fill(5, 2, 314, 199, WHITE);
+    c.fill(315, 4, 317, 199, WOOD(0));
+    drawText(c, 96, 6, "MARKET NEWS", BLACK, -1, Font::Grid, 2);
+    rule(c, 10, 309, 24);
+    rule(c, 10, 309, 26);
+    drawText(c, 12, 33, "LATE EDITION", SOOT(2));
+    drawText(c, 250, 33, "PRICE 1 $", SOOT(2));
+    rule(c, 10, 309, 41);
+    // Left column: room for the boom box, then small print.
+    c.rect(BOOM_X1, BOOM_Y1, BOOM_X2, BOOM_Y2, SOOT(2));
+    drawText(c, 18, 48, "MARKETS", BLACK);
+    drawText(c, 18, 56, "QUIET", SOOT(2));
+    drawText(c, 18, 62, "TODAY", SOOT(2));
+    smallPrint(c, 14, 76, 81, 195, 1);
+    c.fill(86, 44, 86, 195, PAPER(6));
+    // The photograph: a view of the trading floor, covered on disaster days.
+    c.rect(PHOTO_X1 - 1, PHOTO_Y1 - 1, PHOTO_X2 + 1, PHOTO_Y2 + 1, SOOT(0));
+    c.gradientV(PHOTO_X1, PHOTO_Y1, PHOTO_X2, PHOTO_Y2, STEEL, 10, 4);
+    Canvas hall(PHOTO_X2 - PHOTO_X1 + 1, PHOTO_Y2 - PHOTO_Y1 + 1, 0);
+    for (int i = 0; i < 9; i++) {
+        const int x = 6 + i * 12;
+        hall.fill(x, 10, x + 5, 60, STEEL(13 - i % 3));
+    }
+    hall.fill(0, 60, hall.w - 1, hall.h - 1, STEEL(3));
+    for (int i = 0; i < 22; i++) hall.disc(4 + i * 5, 62 + (i % 3) * 3, 2, STEEL(1));
+    c.paste(hall, PHOTO_X1, PHOTO_Y1, 0);
+    drawText(c, 180, 123, "THE FLOOR AT NOON", SOOT(2));
+    smallPrint(c, 90, 44, 172, 100, 2);
+    drawText(c, STRIKE_X, 110, "ON STRIKE", BLACK);
+    rule(c, STRIKE_X, 170, 116);
+    smallPrint(c, 177, 132, 309, 150, 3);
+    drawText(c, GOLD_X, 152, "METALS+OIL", BLACK);
+    rule(c, GOLD_X, 309, 158);
+    smallPrint(c, 177, 180, 309, 195, 4);
+    smallPrint(c, 177, 160, 240, 176, 5);
+    return c;
+}
+
+// --- pcx\cts1.pcx .. cts5.pcx: XOR into the black photo box ------------------------------------
+Canvas scene(void (*paint)(Canvas&), const std::string& caption) {
+    const int w = PHOTO_X2 - PHOTO_X1 + 1, h = PHOTO_Y2 - PHOTO_Y1 + 1;
+    Canvas s(w, h, SOOT(1));
+    paint(s);
+    s.fill(0, h - 9, w - 1, h - 1, SOOT(0));
+    drawText(s, 3, h - 7, caption, WHITE);
+    Canvas c(320, 200, BLACK);
+    c.paste(s, PHOTO_X1, PHOTO_Y1);
+    return c;
+}
+
+void drought(Canvas& s) {
+    s.gradientV(0, 0, s.w - 1, 40, SKY, 13, 10);
+    s.disc(80, 14, 8, FIRE(15));
+    s.disc(80, 14, 6, WHITE);
+    s.gradientV(0, 41, s.w - 1, s.h - 10, WOOD, 12, 7);
+    unsigned r = 5;
+    for (int i = 0; i < 40; i++) {
+        r = r * 1103515245u + 12345u;
+        const int x = static_cast<int>((r >> 8) % static_cast<unsigned>(s.w));
+        const int y = 42 + static_cast<int>((r >> 20) % 24);
+        s.line(x, y, x + 6 - static_cast<int>((r >> 4) % 12), y + 5, WOOD(2));
+    }
+    for (int i = 0; i < 5; i++) s.line(10 + i * 20, 40, 12 + i * 20, 30, WOOD(4));
+}
+
+void flood(Canvas& s) {
+    s.gradientV(0, 0, s.w - 1, 30, STEEL, 5, 9);
+    for (int i = 0; i < 30; i++) s.line(i * 4, 0, i * 4 - 6, 28, STEEL(11));
+    s.fill(20, 22, 50, 44, WOOD(6));
+    for (int y = 0; y < 10; y++)
+        s.fill(20 - y, 22 - y / 2 - 2 + y / 2, 50 + y, 22 - 10 + y, BRICK(5));
+    s.fill(70, 30, 74, 46, WOOD(3));
+    s.disc(72, 26, 9, GRASS(5));
+    s.gradientV(0, 38, s.w - 1, s.h - 10, WATER, 7, 3);
+    for (int y = 40; y < s.h - 10; y += 4)
+        for (int x = (y * 3) % 8; x < s.w; x += 8)
+            s.set(x, y, WATER(11)), s.set(x + 1, y, WATER(11));
+}
+
+void locusts(Canvas& s) {
+    s.gradientV(0, 0, s.w - 1, 40, SKY, 11, 13);
+    s.gradientV(0, 41, s.w - 1, s.h - 10, GRASS, 9, 5);
+    for (int x = 0; x < s.w; x += 3) s.line(x, s.h - 10, x + 1, 44, GRASS(11 + x % 3));
+    unsigned r = 11;
+    for (int i = 0; i < 260; i++) {
+        r = r * 1103515245u + 12345u;
+        const int x = static_cast<int>((r >> 8) % static_cast<unsigned>(s.w));
+        const int y = static_cast<int>((r >> 20) % static_cast<unsigned>(s.h - 12));
+        s.set(x, y, SOOT(0));
+        s.set(x + 1, y, WOOD(3));
+    }
+}
+
+void frost(Canvas& s) {
+    s.gradientV(0, 0, s.w - 1, 44, WATER, 6, 11);
+    s.gradientV(0, 45, s.w - 1, s.h - 10, WATER, 12, 9);
+    for (int i = 0; i < 6; i++) {
+        const int x = 12 + i * 18;
+        s.fill(x, 26, x + 1, 48, WOOD(3));
+        s.line(x, 34, x - 6, 26, WOOD(3));
+        s.line(x + 1, 32, x + 7, 25, WOOD(3));
+        s.disc(x, 24, 5, WATER(12));
+    }
+    for (int i = 0; i < 60; i++) s.set((i * 37) % s.w, (i * 23) % 44, WHITE);
+}
+
+void barnFire(Canvas& s) {
+    s.gradientV(0, 0, s.w - 1, s.h - 10, FIRE, 1, 4);
+    s.fill(0, 56, s.w - 1, s.h - 10, SOOT(1));
+    // The barn, with flames out of the roof.
+    s.fill(30, 30, 80, 56, BRICK(4));
+    for (int y = 0; y < 14; y++)
+        s.fill(30 - 2 + y * 2, 16 + y, 80 + 2 - y * 2 + y * 4 - y * 4, 16 + y, BRICK(6));
+    s.fill(48, 40, 62, 56, SOOT(0));
+    for (int i = 0; i < 14; i++) {
+        const int x = 28 + i * 4;
+        const int top = 2 + (i * 7) % 12;
+        s.gradientV(x, top, x + 3, 30, FIRE, 15, 8);
+    }
+    for (int i = 0; i < 8; i++) s.disc(20 + i * 12, 6 + (i % 2) * 3, 4, SOOT(2));
+}
+
+Canvas cts1() {
+    return scene(drought, "DROUGHT");
+}
+Canvas cts2() {
+    return scene(flood, "FLOOD");
+}
+Canvas cts3() {
+    return scene(locusts, "LOCUSTS");
+}
+Canvas cts4() {
+    return scene(frost, "FROST");
+}
+Canvas cts5() {
+    return scene(barnFire, "BARN FIRE");
+}
+
+// --- pcx\divid.pcx and pcx\expense.pcx: OR onto the black box (69, 35)-(233, 130) ---------------
+constexpr int WINDOW_X1 = 69, WINDOW_Y1 = 35, WINDOW_X2 = 233, WINDOW_Y2 = 130;
+
+Canvas paperWindow(const std::string& title) {
+    Canvas c(320, 200, BLACK);
+    brassFrame(c, WINDOW_X1, WINDOW_Y1, WINDOW_X2, WINDOW_Y2);
+    c.fill(WINDOW_X1 + 4, WINDOW_Y1 + 4, WINDOW_X2 - 4, WINDOW_Y2 - 4, WHITE);
+    c.gradientV(WINDOW_X1 + 4, WINDOW_Y1 + 4, WINDOW_X2 - 4, WINDOW_Y1 + 10, NAVY, 9, 5);
+    drawText(c, WINDOW_X1 + 8, WINDOW_Y1 + 5, title, BRASS(15));
+    return c;
+}
+
+Canvas dividend() {
+    Canvas c = paperWindow("DIVIDEND PAID");
+    drawText(c, 80, 49, "STOCK", BLACK);
+    field(c, 118, 47, 178, 56, DIVIDEND_FIELD);
+    drawText(c, 80, 69, "SHARES", BLACK);
+    field(c, 168, 67, 214, 76, DIVIDEND_FIELD);
+    drawText(c, 80, 83, "PER SHARE $", BLACK);
+    field(c, 168, 81, 214, 90, DIVIDEND_FIELD);
+    drawText(c, 80, 97, "TOTAL $", BLACK);
+    field(c, 168, 95, 214, 104, DIVIDEND_FIELD);
+    // Coins beside the OK button.
+    for (int i = 0; i < 4; i++) {
+        c.ellipse(90 + i * 3, 120 - i * 3, 7, 2, BRASS(5));
+        c.ellipse(90 + i * 3, 119 - i * 3, 7, 2, BRASS(12 - i));
+    }
+    drawText(c, 108, 114, "ADDED TO CASH", SOOT(2));
+    keyButton(c, 207, 111, 220, 121, "OK", 'O');
+    return c;
+}
+
+Canvas expense() {
+    Canvas c = paperWindow("WEEKLY EXPENSES");
+    drawText(c, 76, 58, "FOOD", BLACK);
+    drawText(c, 76, 68, "RENT", BLACK);
+    drawText(c, 76, 84, "PHONE", BLACK);
+    drawText(c, 76, 100, "INTEREST", BLACK);
+    drawText(c, 76, 116, "TOTAL $", BLACK);
+    c.fill(110, 77, 160, 77, SOOT(2));
+    c.fill(110, 110, 170, 110, SOOT(2));
+    c.fill(110, 112, 170, 112, SOOT(2));
+    keyButton(c, 204, 113, 217, 123, "OK", 'O');
+    return c;
+}
+
+// --- pcx\bankroot.pcx: the ruin. Texts 140 on 209; the figure starts at (165, 47) ----------------
+constexpr int LEDGE_Y = 75;
+
+Canvas bankrupt() {
+    Canvas c(320, 200);
+    c.gradientV(0, 0, 319, 170, SKY, 0, 6);
+    skyline(c, 178, 41, true);
+    // The tower the figure stands on.
+    c.gradientH(95, 10, 170, 199, BRICK, 2, 6);
+    for (int y = 16; y < 190; y += 10)
+        for (int x = 100; x < 165; x += 9)
+            c.fill(x, y, x + 4, y + 5, (x + y) % 3 ? LAMP(0) : SOOT(1));
+    c.fill(92, LEDGE_Y, 186, LEDGE_Y + 3, STEEL(10));
+    c.fill(92, LEDGE_Y + 4, 186, LEDGE_Y + 5, STEEL(4));
+    // The two signs with the ruin texts.
+    brassFrame(c, 180, 45, 244, 96);
+    c.fill(184, 49, 240, 92, RUIN_FIELD);
+    brassFrame(c, 256, 76, 319, 113);
+    c.fill(259, 79, 319, 110, RUIN_FIELD);
+    // The river and its embankment.
+    c.gradientV(170, 178, 319, 199, WATER, 5, 1);
+    for (int y = 182; y < 200; y += 3)
+        for (int x = 172 + (y % 6); x < 320; x += 7) c.fill(x, y, x + 2, y, WATER(8));
+    c.fill(170, 176, 319, 177, STEEL(8));
+    return c;
+}
+
+// --- pcx\zfin.pcx: the comment at x 30 from y 30 on 21; a sunrise behind ------------------------
+Canvas finish() {
+    Canvas c(320, 200);
+    c.gradientV(0, 0, 319, 199, SKY, 4, 13);
+    c.disc(160, 196, 30, FIRE(14));
+    c.disc(160, 196, 24, FIRE(15));
+    skyline(c, 199, 53, false);
+    drawTitle(c, 160, 4, "THE GAME IS OVER", 2);
+    brassFrame(c, 22, 22, 297, 141);
+    c.fill(26, 26, 293, 137, PANEL_FIELD);
+    return c;
+}
+
+} // namespace
+
+std::vector<Picture> marketPictures() {
+    return {{"paper.pcx", paper},    {"cts1.pcx", cts1},       {"cts2.pcx", cts2},
+            {"cts3.pcx", cts3},      {"cts4.pcx", cts4},       {"cts5.pcx", cts5},
+            {"divid.pcx", dividend}, {"expense.pcx", expense}, {"bankroot.pcx", bankrupt},
+            {"zfin.pcx", finish}};
+}
