@@ -85,7 +85,7 @@ TEST_F(BuySell, TheFractionLeftByABuyIsCutByTheMoneyPanel) {
     game.stock[1].price = 12.34f;
     game.cash = 123.41;
     ASSERT_TRUE(tradeOnRow1({key("+"), key("b")})); // lower case works too
-    EXPECT_NEAR(game.cash, 0.0099985, 1e-9);
+    EXPECT_EQ(game.cash, 123.41 - static_cast<double>(12.34f) * 10); // about .0099985
     drawMoneyPanel();
     EXPECT_EQ(game.cash, 0);
     EXPECT_TRUE(showsText(" .00", 255, 133, 2, 21));

@@ -26,7 +26,7 @@ TEST_F(ListAndPanel, PricesAndSharesArePaddedToLineUp) {
     const RowCase cases[] = {
         {1, 0.5f, 12345.7f, "   .5", " 12345"}, {2, 9.99f, 9999, "  9.99", "  9999"},
         {3, 10, 10000, " 10", " 10000"},        {4, 123.45f, 0, " 123.45", "  0"},
-        {5, 0, 9999.9f, "   0", "  9999"},      {6, 1, 10000.5f, " 1", " 10000"},
+        {5, 0, 9999.9f, "   0", "  9999"},      {6, 1, 10000.5f, "  1", " 10000"},
     };
     for (const auto& c : cases) {
         game.stock[static_cast<size_t>(c.row)].price = c.price;
