@@ -76,7 +76,9 @@ void trade(const Player& player, std::vector<float>& boughtAt) {
     }
     // A loan costs seven percent a week: it goes first.
     payBackLoan(player);
-    while (!lastDay && holdings < player.holdings && game.cash > player.reserve * 2) {
+    // No new shares on borrowed money.
+    while (!lastDay && game.loan <= 0 && holdings < player.holdings &&
+           game.cash > player.reserve * 2) {
         // The cheapest stock, far enough below its base price to rise: a stock moves by
         // about the same number of cents at any price, so a cheap one gains the most.
         int best = 0;
