@@ -48,8 +48,14 @@ cmp -s <(pixels_of "$OUT/before_again.png") <(pixels_of "$OUT/dialog.png") &&
     fail "no buy/sell dialog after the click on the first row"
 press plus
 press b
-shot_when_still after
-
+# the dialog closes with a pause of half a second before the game screen redraws the money
+# panel, so the screen is still for a moment with the old cash: wait for the figure to change
+for ((i = 0; i < 40; i++)); do
+    shot_when_still after
+    [ "$(crop_pixels "$OUT/before_again.png" $CASH_AREA)" != "$(crop_pixels "$OUT/after.png" $CASH_AREA)" ] &&
+        break
+    sleep 0.25
+done
 [ "$(crop_pixels "$OUT/before_again.png" $CASH_AREA)" != "$(crop_pixels "$OUT/after.png" $CASH_AREA)" ] ||
     fail "the cash figure did not change"
 [ "$(crop_pixels "$OUT/before_again.png" $ROW1_SHARES)" != "$(crop_pixels "$OUT/after.png" $ROW1_SHARES)" ] ||
@@ -64,12 +70,14 @@ has_colour "$OUT/portfolio_after.png" $PORTFOLIO_NAME1 "$held" ||
 press space
 shot_when_still back
 
-note "quit: Q, high scores, credits"
+note "quit: Q, high scores (a name for the new score), credits"
 press q
 shot_when_still scores
+press a b c Return
+shot_when_still table
 press space
 shot_when_still credits
 press space
-status=$(wait_exit 10)
-[ "$status" = 0 ] || fail "exit status $status (see $OUT/game.err)"
+wait_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
 note "bought and seen after $shot_count screenshots"
