@@ -98,10 +98,10 @@ Canvas light() {
     c.gradientV(ox + 4, oy + 4, ox + 216, oy + 27, NAVY, 8, 3);
     field(c, ox + PANEL_LABEL_X1, oy + 4, ox + PANEL_LABEL_X2, oy + 13, TRADE_FIELD);
     field(c, ox + PANEL_ENTRY_X1, oy + 4, ox + PANEL_ENTRY_X2, oy + 13, ENTRY_FIELD);
-    drawText(c, ox + 62, oy + 6, "1 TO 28", BRASS(13));
+    drawText(c, ox + 62, oy + 6, "NO.", BRASS(13));
     drawText(c, ox + 140, oy + 6, "ENTER: TRADE", WHITE);
-    drawText(c, ox + 140, oy + 14, "ESC: BACK", STEEL(12));
-    drawText(c, ox + 10, oy + 19, "TYPE THE NUMBER OF THE STOCK", STEEL(12));
+    drawText(c, ox + 140, oy + 15, "ESC: BACK", STEEL(12));
+    drawText(c, ox + 10, oy + 19, "TYPE A STOCK NUMBER, 1 TO 28", STEEL(12));
     paintFigure(c, RUIN_A_X, RUIN_A_Y, FALLING, 28);
     paintFigure(c, RUIN_B_X, RUIN_B_Y, ROWER, 18);
     return c;
@@ -203,7 +203,8 @@ Canvas skill() {
     const char* labels[4] = {"TO EASY", "SEEMS NORMAL", "I'M A PRO", "MAIN MENU"};
     for (int k = 0; k < 4; k++) {
         const int y = SKILL_BOX_Y[k];
-        button(c, SKILL_BOX_X1 + 2, y + 2, SKILL_BOX_X2 - 2, y + 10, labels[k]);
+        // The face fills the box, which the game outlines in 32 when the item is chosen.
+        button(c, SKILL_BOX_X1 + 1, y + 1, SKILL_BOX_X2 - 1, y + 11, labels[k]);
         drawText(c, SKILL_BOX_X1 - 14, y + 4, std::to_string(k + 1), NAVY(3));
     }
     drawTextCentred(c, 160, 164, "START CASH: TO EASY 5000 $, THE OTHERS 2000 $", BRASS(13));
@@ -272,6 +273,9 @@ Canvas slots(const std::string& title, const std::string& hint) {
         bevel(c, 48, y, 60, y + 10, BRASS(14), BRASS(9), BRASS(3));
         drawText(c, 53, y + 3, std::to_string(k + 1), SOOT(0));
         field(c, SLOT_X1, y, SLOT_X2, y + 10, SLOT_FIELD);
+        // A sunk row: shaded along its top and left, clear of the name at y + 3.
+        c.fill(SLOT_X1, y, SLOT_X2, y, NAVY(13));
+        c.fill(SLOT_X1, y, SLOT_X1, y + 10, NAVY(13));
     }
     drawTextCentred(c, 160, 158, hint, STEEL(13));
     drawTextCentred(c, 160, 166, "ESC: BACK", STEEL(13));

@@ -1,0 +1,80 @@
+// Every text colour against the background it is drawn on, measured on "marquel.pal" with the
+// WCAG contrast ratio (relative luminance of the six-bit registers). 3:1 is the floor for
+// these small bitmap letters; the pairs are the ones the screens draw.
+#include "tests/data/data_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+double luminance(const std::vector<uint8_t>& pal, int i) {
+    auto lin = [](uint8_t six) {
+        const double v = six / 63.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const size_t at = static_cast<size_t>(i) * 3;
+    return 0.2126 * lin(pal[at]) + 0.7152 * lin(pal[at + 1]) + 0.0722 * lin(pal[at + 2]);
+}
+
+double contrast(const std::vector<uint8_t>& pal, int a, int b) {
+    const double la = luminance(pal, a) + 0.05, lb = luminance(pal, b) + 0.05;
+    return std::max(la, lb) / std::min(la, lb);
+}
+
+struct Pair {
+    int fg, bg;
+    const char* where;
+};
+const Pair PAIRS[] = {
+    {45, 0, "stock names in the list, credits"},
+    {47, 0, "prices, rises, portfolio shares"},
+    {49, 0, "shares on the market"},
+    {13, 21, "day figure"},
+    {2, 21, "cash figure"},
+    {0, 21, "end-of-game comment"},
+    {4, 0, "ticker, high-score letters"},
+    {0, 15, "newspaper day, expenses"},
+    {9, 15, "strikes"},
+    {4, 15, "gold, oil, forced sale"},
+    {40, 15, "forced loan"},
+    {45, 20, "dividend stock name"},
+    {40, 20, "dividend figures"},
+    {0, 28, "buy/sell figures"},
+    {15, 28, "PRODUC #."},
+    {45, 179, "stock number digits"},
+    {2, 0, "bank figures, held stocks, high-score names"},
+    {45, 0, "bank amount entry"},
+    {14, 0, "high scores"},
+    {47, 27, "slot names"},
+    {46, 25, "scenario and years"},
+    {40, 26, "commentary"},
+    {43, 0, "no change, credits"},
+    {40, 0, "falls, credits"},
+    {9, 0, "credits"},
+    {140, 209, "ruin texts"},
+    {32, 23, "skill selection box"},
+    {4, 29, "auto-newspaper lamp on and off"},
+};
+
+TEST(Contrast, EveryTextReadsOnItsBackground) {
+    const auto pal = dataFile("marquel.pal");
+    ASSERT_EQ(pal.size(), 768u);
+    for (const Pair& p : PAIRS)
+        EXPECT_GE(contrast(pal, p.fg, p.bg), 3.0)
+            << p.fg << " on " << p.bg << " (" << p.where << ")";
+}
+
+TEST(Contrast, HelpLinesReadOnTheHelpPage) {
+    const auto pal = dataFile("marquel.pal");
+    for (int line = 1; line <= 14; line++)
+        EXPECT_GE(contrast(pal, 15 + line, 143), 3.0) << "help line " << line;
+}
+
+TEST(Contrast, GaugeLinesShowLitAndDark) {
+    const auto pal = dataFile("marquel.pal");
+    EXPECT_GE(contrast(pal, 4, 0), 3.0);
+}
+
+} // namespace
