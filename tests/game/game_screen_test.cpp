@@ -35,12 +35,6 @@ class GameScreen : public HeadlessTest {
         headless::script(steps);
         return runUntilScriptEnds(runGameScreen);
     }
-    // A fresh kit after a case that left a screen open.
-    static void restartKit() {
-        headless::start();
-        setGraphicsMode();
-        loadResources();
-    }
     static void expectRange(int x1, int y1, int x2, int y2) {
         int a = 0, b = 0, c = 0, d = 0;
         headless::pointerRange(a, b, c, d);
@@ -179,6 +173,7 @@ TEST_F(GameScreen, NewspaperSwitchTwiceIsExactlyOffAgain) {
     EXPECT_FALSE(play({key("A")}));
     EXPECT_EQ(game.autoNewspaper, 0.125f);
     EXPECT_EQ(pixelAt(310, 120), 4);
+    game.autoNewspaper = 8.0f;
     ProgramMode = MODE_CONTINUE;
     headless::script({key("A"), key("A")});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));

@@ -45,6 +45,7 @@ TEST_F(Help, CreditsFollowThenTheGameScreenComesBack) {
     headless::script({key("H"), key(" ")});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
     EXPECT_TRUE(showsText("Thank you for playing!", 140, 50, 9, 0));
+    restartKit();
 
     ProgramMode = MODE_CONTINUE;
     headless::script({key("h"), headless::click(5, 5), key(" ")});

@@ -13,7 +13,9 @@ using headless::Step;
 namespace {
 
 void expectSavedFieldsEqual(const GameState& a, const GameState& b) {
-    EXPECT_EQ(a.tickerText.substr(0, 50), b.tickerText.substr(0, 50));
+    // the file keeps the ticker's first 50 characters, a shorter one padded with blanks
+    auto first50 = [](const std::string& t) { return (t + std::string(50, ' ')).substr(0, 50); };
+    EXPECT_EQ(first50(a.tickerText), first50(b.tickerText));
     EXPECT_EQ(a.marketEvent, b.marketEvent);
     EXPECT_EQ(a.disasterRoll, b.disasterRoll);
     EXPECT_EQ(a.disasterPicture, b.disasterPicture);
@@ -100,12 +102,14 @@ TEST_F(RoundTrip, SavedGameComesBackFieldByField) {
 
     // the game goes on, and the switches change
     ProgramMode = MODE_CONTINUE;
-    headless::script(
-        {key("N"), key("N"), key("A"), key("I"), headless::extended(77), headless::click(50, 70)});
+    headless::script({key("A"), key("I"), headless::extended(77), headless::click(50, 70)});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
-    headless::start();
-    setGraphicsMode();
-    loadResources();
+    restartKit();
+    game.dayNumber = 9;
+    game.weekDay = 2;
+    game.stock[4].price = 1.5f;
+    game.stock[4].sharesOwned = 10;
+    game.priceHistory[61] = 3;
     game.cash = -1;
     game.stock[9].name = "CHANGED";
     game.stock[1].openingSpread = 77;
@@ -126,8 +130,8 @@ TEST_F(RoundTrip, SavedGameComesBackFieldByField) {
     EXPECT_EQ(game.tickerText, (saved.tickerText + std::string(50, ' ')).substr(0, 50));
     EXPECT_EQ(slotName[1], "FIVE DAYS" + std::string(21, ' '));
 
-    // and it goes on from there on the game screen
-    headless::script({key("N")});
+    // and it goes on from there on the game screen (the week's expenses are due)
+    headless::script({key("N"), key("O")});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
     EXPECT_EQ(game.dayNumber, saved.dayNumber + 1);
 }
@@ -139,9 +143,7 @@ TEST_F(RoundTrip, LoadRightAfterStartUpMeasuresChangesFromZero) {
     const GameState saved = game;
 
     resetProgramState();
-    headless::start();
-    setGraphicsMode();
-    loadResources();
+    restartKit();
     probeSaveSlots();
     ASSERT_EQ(slotUsed[2], 1);
     headless::script({key("2")});

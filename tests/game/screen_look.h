@@ -2,8 +2,10 @@
 // place in its colours (drawing it there again changes no pixel), and whole-screen copies.
 #pragma once
 
+#include "gfx/headless.h"
 #include "gfx/kit.h"
 #include "shell/game_state.h"
+#include "shell/shell.h"
 
 #include <cstring>
 #include <string>
@@ -32,4 +34,12 @@ inline bool fadedOut() {
     for (int i = 0; i < 240 * 3; i++)
         if (colourRegisters()[i] != 0) return false;
     return true;
+}
+
+// A fresh kit after a screen that was left open to be looked at (its screen copies dropped),
+// with the graphics mode, fonts and palette of the start-up.
+inline void restartKit() {
+    headless::start();
+    setGraphicsMode();
+    loadResources();
 }

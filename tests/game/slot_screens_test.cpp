@@ -175,6 +175,7 @@ TEST_F(SlotScreens, SaveThatCannotBeWrittenKeepsTheOldSlot) {
     game.cash = 5;
     EXPECT_FALSE(run(saveGame, {key("3"), key("N"), key(ENTER)}));
     EXPECT_TRUE(showsText("COULD NOT SAVE - SLOT KEPT", 70, NAME_Y[3], 47, 27));
+    restartKit();
     EXPECT_TRUE(run(saveGame, {key("3"), key("N"), key(ENTER), key(" ")}));
     EXPECT_EQ(readFileBytes("game3.sav"), old);
     EXPECT_EQ(slotUsed[3], 1);
@@ -235,6 +236,7 @@ TEST_F(SlotScreens, DamagedSlotIsRefusedAndTheGameKept) {
         writeFileBytes("game2.sav", c.bytes);
         EXPECT_FALSE(run(loadGame, {key("2")}));
         EXPECT_TRUE(showsText("THIS SAVE FILE IS DAMAGED", 70, NAME_Y[2], 47, 27));
+        restartKit();
         EXPECT_TRUE(run(loadGame, {key("2"), key(" ")}));
         EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
         EXPECT_EQ(encodeSaveFile("", game), inPlay);
