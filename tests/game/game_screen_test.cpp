@@ -94,7 +94,7 @@ TEST_F(GameScreen, KeysAndButtonsSelectTheirCommandInEitherCase) {
          1,
          8.0f},
         // a key read in the same pass as a held button is taken, the button is not
-        {"key beats click", {keyWithClick("A", COLUMN_X, N_Y)}, 1, 1, 1, 0.125f},
+        {"key beats click", {keyWithClick("N", COLUMN_X, A_Y)}, 2, 1, 1, 8.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
