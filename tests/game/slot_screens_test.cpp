@@ -248,3 +248,58 @@ TEST_F(SlotScreens, DamagedSlotIsRefusedAndTheGameKept) {
     EXPECT_EQ(slotName[2], "");
     EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
 }
+
+TEST_F(SlotScreens, OddFiguresOfALoadedGamePlayWithoutHarm) {
+    // A file any game could have held by its calendar, with the widest figures elsewhere:
+    // names and texts of every byte, huge and negative numbers.
+    game.dayNumber = 100;
+    game.weekDay = 6;
+    game.cash = 1e300;
+    game.loan = -1e300;
+    game.savings = 1e-300;
+    game.disasterRoll = 1;
+    game.disasterPicture = 5;
+    game.goldPrice = -32768;
+    game.oilPrice = 32767;
+    game.marketEvent = 3e38f;
+    for (size_t k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = game.stock[k];
+        s.name.clear();
+        s.comment.clear();
+        for (size_t i = 0; i < 15; i++) s.name += char(k * 15 + i);
+        for (size_t i = 0; i < 50; i++) s.comment += char(255 - k * 5 - i);
+        s.price = k % 2 ? 3e38f : -3e38f;
+        s.sharesOwned = k % 3 ? -1e30f : 1e30f;
+        s.sharesAvailable = float(k) * -1e20f;
+        s.sector = float(k % 4);
+        s.strikeDays = k % 2 ? int16_t(-32768) : int16_t(32767);
+        s.disasterDays = 32767;
+        s.nextDividendDay = 101;
+        s.dividendPerShare = 1e38f;
+    }
+    for (size_t i = 1; i <= HISTORY_SIZE; i++) game.priceHistory[i] = i % 2 ? 3e38f : -3e38f;
+    game.tickerText.clear();
+    for (int i = 0; i < 50; i++) game.tickerText += char(i * 5);
+    writeFileBytes("game1.sav", encodeSaveFile(std::string(30, char(0xFF)), game));
+    slotUsed[1] = 1;
+    resetProgramState();
+    restartKit();
+    probeSaveSlots();
+    ASSERT_TRUE(run(loadGame, {key("1")}));
+    ASSERT_EQ(ProgramMode, MODE_CONTINUE);
+
+    // days with every window they bring, the pages, the views and the ticker
+    std::vector<Step> steps;
+    // (O closes every window of a day and does nothing on the game screen)
+    for (int day = 0; day < 8; day++)
+        for (const char* k : {"N", "O", "O", "O", "O"}) steps.push_back(key(k));
+    for (const char* k : {"J", "O", "T", "O", "K", "O", "I", "A", "N", "O", "O", "O", "O"})
+        steps.push_back(key(k));
+    steps.push_back(headless::extended(headless::SCAN_RIGHT));
+    steps.push_back(click(50, 60, 2));
+    steps.push_back(key(" "));
+    headless::script(steps);
+    EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+    // the sanitizers of the test build watch every read and write on the way
+    EXPECT_GT(game.dayNumber, 104);
+}
