@@ -38,10 +38,13 @@ constexpr int FOREGROUND_WORDS = 300;
 constexpr double SECONDS_PER_DAY = 86400;
 constexpr double POLL_DIVISOR = 70; // one retrace
 
-// n seconds on the clock, or until a key is pressed.
+// n seconds on the clock, or until a key is pressed. The polls are counted too, so that a
+// clock that does not move (an uncalibrated speed makes every pause empty) cannot hold the
+// screen for ever.
 void pauseOrKey(double seconds) {
     const double start = timerSeconds();
-    for (;;) {
+    const double maxPolls = 2 * seconds * POLL_DIVISOR;
+    for (double polls = 0; polls < maxPolls; polls++) {
         if (!readKey().empty()) return;
         double elapsed = timerSeconds() - start;
         if (elapsed < 0) elapsed += SECONDS_PER_DAY;

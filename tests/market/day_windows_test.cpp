@@ -126,4 +126,51 @@ TEST_F(DayWindows, TheLoanNoticeWhenTheRescueRaisesTheLoan) {
     EXPECT_TRUE(showsText("going to be bank rupt.", 80, 72, 40, 15));
 }
 
+TEST_F(DayWindows, EndOfPeriodAndRuinOnTheSameAdvance) {
+    setUpQuietMarket();
+    game.skillBias = 1.8f;
+    game.dayNumber = game.gameLength;
+    game.cash = -50;
+    game.loan = 3000;                       // no savings, no shares: nothing can rescue this player
+    headless::script({key(" "), key(" ")}); // the end-of-game screen, then the score table
+    EXPECT_TRUE(runUntilScriptEnds([] { advanceDay(); }));
+    EXPECT_EQ(headless::stepsLeft(), 0u);
+    EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
+    EXPECT_EQ(game.dayNumber, game.gameLength + 1);
+    EXPECT_LT(game.cash, 0);
+    // The ruin picture ran unseen after the table: the palette is still faded out.
+    for (int c = 0; c < 240 * 3; c++) EXPECT_EQ(colourRegisters()[c], 0) << c;
+    EXPECT_EQ(headless::savedScreensInUse(), 0);
+}
+
+TEST_F(DayWindows, TheQuietDayRunsTheSameRules) {
+    // Two stocks on the move, a gold day and a boom: both ways through the day agree.
+    auto scriptDay = [] {
+        setUpQuietMarket();
+        game.stock[1].sector = 1;
+        game.stock[2].volatility = 20;
+        game.stock[3].strikeDays = 2;
+        DayDraws d;
+        d.gold = DRAW_GOLD_DAY;
+        d.goldChange = drawGoldChange(3);
+        d.own[1] = 0.9;
+        d.marketEvent = DRAW_BOOM_UP_13;
+        scriptDraws(d.list());
+    };
+    scriptDay();
+    headless::script({});
+    ASSERT_TRUE(runUntilScriptEnds([] { advanceDay(); }));
+    const GameState windowed = game;
+    scriptDay();
+    advanceDayQuietly();
+    EXPECT_EQ(game.tickerText, windowed.tickerText);
+    EXPECT_EQ(game.priceHistory, windowed.priceHistory);
+    EXPECT_EQ(game.goldPrice, windowed.goldPrice);
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        EXPECT_EQ(game.stock[k].price, windowed.stock[k].price) << k;
+        EXPECT_EQ(game.stock[k].strikeDays, windowed.stock[k].strikeDays) << k;
+    }
+    EXPECT_FLOAT_EQ(game.stock[1].price, 11.64f); // 10.30 after gold, then 1.34 of boom
+}
+
 } // namespace

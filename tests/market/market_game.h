@@ -10,7 +10,9 @@
 #include <vector>
 
 inline void setUpQuietMarket() {
+    const double speed = speedFactor; // the fixture's virtual speed stays
     resetProgramState();
+    speedFactor = speed;
     seedGenerator(12345);
     game.cash = 5000;
     game.depositRate = 0.2f;
