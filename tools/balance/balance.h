@@ -26,7 +26,7 @@ enum class Strategy { Hold, Trade };
 
 // The trading player's habits.
 struct Player {
-    double reserve = 250;   // cash kept back for the weekly bill
+    double reserve = 300;   // cash kept back for the weekly bill
     int holdings = 3;       // stocks held at most at once
     double sellGain = 1.25; // sells at this factor of the buying price
 };

@@ -74,6 +74,26 @@ void trade(const Player& player, std::vector<float>& boughtAt) {
             holdings++;
         }
     }
+    // The weekly bill is paid from cash, never from a forced loan: shares of the largest
+    // holding are sold, in lots of 10, to refill the reserve.
+    while (game.cash < player.reserve) {
+        int largest = 0;
+        for (int k = 1; k <= STOCK_COUNT; k++) {
+            const Stock& s = game.stock[k];
+            if (s.sharesOwned >= 10 && s.price > 0 &&
+                (largest == 0 || s.sharesOwned * s.price >
+                                     game.stock[largest].sharesOwned * game.stock[largest].price))
+                largest = k;
+        }
+        if (largest == 0) break;
+        Stock& s = game.stock[largest];
+        const double needed = std::ceil((player.reserve - game.cash) / s.price / 10) * 10;
+        const double q = std::min(needed, std::floor(double(s.sharesOwned) / 10) * 10);
+        game.cash = double(s.price) * q + game.cash;
+        s.sharesOwned = toSingle(s.sharesOwned - q);
+        s.sharesAvailable = toSingle(s.sharesAvailable + q);
+        if (s.sharesOwned < 10) holdings--;
+    }
     // A loan costs seven percent a week: it goes first.
     payBackLoan(player);
     // No new shares on borrowed money.
