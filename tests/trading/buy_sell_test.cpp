@@ -84,7 +84,7 @@ TEST_F(BuySell, ABuyNeedsTheCashForTheCostInDouble) {
 TEST_F(BuySell, TheFractionLeftByABuyIsCutByTheMoneyPanel) {
     game.stock[1].price = 12.34f;
     game.cash = 123.41;
-    ASSERT_TRUE(tradeOnRow1({key("+"), key("b")})); // lower case works too
+    ASSERT_TRUE(tradeOnRow1({key("+"), key("b")}));                  // lower case works too
     EXPECT_EQ(game.cash, 123.41 - static_cast<double>(12.34f) * 10); // about .0099985
     drawMoneyPanel();
     EXPECT_EQ(game.cash, 0);
@@ -226,6 +226,18 @@ TEST_F(BuySell, ClosingRedrawsTheListAndClearsTheTickerStrip) {
     ASSERT_EQ(showPicture(MODE_XOR, 0, 6, "pcx/screen.pcx"), 1);
     EXPECT_EQ(std::vector<uint8_t>(screenPixels() + 6 * SCREEN_W, screenPixels() + 25 * SCREEN_W),
               strip);
+}
+
+TEST_F(BuySell, TheTickerRunsOnlyWhileItsStripIsOn) {
+    game.tickerText = WELCOME_TICKER;
+    game.tickerWidth = 456;
+    game.tickerX = 100;
+    game.tickerMode = 1;
+    EXPECT_FALSE(tradeOnRow1({key("+"), key("+")}));
+    EXPECT_EQ(game.tickerX, 100);
+    game.tickerMode = 2;
+    EXPECT_FALSE(tradeOnRow1({key("+"), key("+")}));
+    EXPECT_EQ(game.tickerX, 90); // one step a pass: each key is waited for in a pass of its own
 }
 
 TEST_F(BuySell, TheGraphOpensAndTheDialogStays) {
