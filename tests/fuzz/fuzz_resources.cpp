@@ -15,10 +15,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }();
     (void)sheet;
     fuzz::startKit();
-    // The first two bytes say how long the font and the cursor parts are.
+    // The first two bytes say how long the font and the cursor parts are: 255 for a whole
+    // file, otherwise a multiple of 16 and of 2 bytes.
     if (size < 2) return 0;
-    const size_t fontBytes = std::min<size_t>(size - 2, data[0] * 17u);
-    const size_t cursorBytes = std::min<size_t>(size - 2 - fontBytes, data[1] * 2u);
+    const size_t fontBytes = std::min<size_t>(size - 2, data[0] == 255 ? 4098u : data[0] * 16u);
+    const size_t cursorBytes =
+        std::min<size_t>(size - 2 - fontBytes, data[1] == 255 ? 386u : data[1] * 2u);
     const uint8_t* at = data + 2;
     fuzz::writeFile("stock.fnt", at, fontBytes);
     fuzz::writeFile("hand.mse", at + fontBytes, cursorBytes);

@@ -4,6 +4,8 @@
 
 #include "gfx/headless.h"
 #include "gfx/kit.h"
+#include "shell/game_state.h"
+#include "shell/shell.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -41,6 +43,29 @@ inline void copyShipped(const std::string& name) {
     std::filesystem::copy_file(std::filesystem::path(STOCKGAME_SOURCE_DATA) / name,
                                folder() / name,
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// Headless kit with the shipped pictures, fonts and palette loaded as at start-up, and a fresh
+// program state; files the game writes land in folder().
+inline void startGame() {
+    folder();
+    resetProgramState();
+    headless::start();
+    setDataFolder(STOCKGAME_SOURCE_DATA);
+    speedFactor = headless::VIRTUAL_LOOP_RATE;
+    createTables();
+    setFirstValues();
+    setGraphicsMode();
+    loadResources();
+}
+
+
+// Runs a screen until it returns or its scripted answers run out.
+template <class F> void untilScriptEnds(F&& screen) {
+    try {
+        screen();
+    } catch (const headless::ScriptEnded&) {
+    }
 }
 
 } // namespace fuzz
