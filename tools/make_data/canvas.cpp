@@ -193,6 +193,14 @@ void field(Canvas& c, int x1, int y1, int x2, int y2, int colour) {
     c.fill(x1, y1, x2, y2, colour);
 }
 
+void arrowSign(Canvas& c, int cx, int cy, bool right, int colour) {
+    for (int i = 0; i < 4; i++) {
+        const int x = right ? cx + 2 - i : cx - 2 + i;
+        c.line(x, cy - i, x, cy + i, colour);
+    }
+    c.fill(right ? cx - 5 : cx + 2, cy - 1, right ? cx - 1 : cx + 5, cy + 1, colour);
+}
+
 void nightBackdrop(Canvas& c, int y1, int y2) {
     c.gradientV(0, y1, c.w - 1, y2, col::NAVY, 1, 7);
 }

@@ -51,5 +51,7 @@ void keyButton(Canvas& c, int x1, int y1, int x2, int y2, const std::string& lab
 void brassFrame(Canvas& c, int x1, int y1, int x2, int y2);
 // A recessed field of one colour, with a dark rim outside it.
 void field(Canvas& c, int x1, int y1, int x2, int y2, int colour);
+// A small filled arrow, the page keys' label.
+void arrowSign(Canvas& c, int cx, int cy, bool right, int colour);
 void nightBackdrop(Canvas& c, int y1, int y2);
 void skyline(Canvas& c, int baseY, int seed, bool lit);

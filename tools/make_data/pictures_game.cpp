@@ -38,14 +38,6 @@ constexpr BarButton BAR_ROW1[4] = {
 constexpr BarButton BAR_ROW2[4] = {
     {17, 77, "G SAVE"}, {92, 152, "M MENU"}, {167, 226, "Q QUIT"}, {241, 301, "I TICKER"}};
 
-void arrowLabel(Canvas& c, int cx, int cy, bool right, int colour) {
-    for (int i = 0; i < 4; i++) {
-        const int x = right ? cx + 2 - i : cx - 2 + i;
-        c.line(x, cy - i, x, cy + i, colour);
-    }
-    c.fill(right ? cx - 5 : cx + 2, cy - 1, right ? cx - 1 : cx + 5, cy + 1, colour);
-}
-
 Canvas allMenu() {
     Canvas c(320, 200);
     c.gradientV(0, 0, 319, 199, NAVY, 4, 1);
@@ -56,7 +48,7 @@ Canvas allMenu() {
     // The stock list.
     brassFrame(c, LIST_X1 - 5, HEADING_Y - 6, LIST_X2 + 4, LIST_Y2 + 4);
     c.fill(LIST_X1 - 1, HEADING_Y - 2, LIST_X2, LIST_Y2, BLACK);
-    drawText(c, NAME_X, HEADING_Y, "NO STOCK", BRASS(14));
+    drawText(c, NAME_X, HEADING_Y, "STOCK", BRASS(14));
     drawText(c, PRICE_X, HEADING_Y, "PRICE", BRASS(14));
     drawText(c, SHARES_X, HEADING_Y, "MARKET", BRASS(14));
     c.fill(LIST_X1, HEADING_Y + 6, LIST_X2, HEADING_Y + 6, BRASS(6));
@@ -67,7 +59,7 @@ Canvas allMenu() {
         c.fill(COLUMN_X2 + 1, b.y1 + 1, COLUMN_X2 + 1, b.y2, SOOT(0));
         const int cy = (b.y1 + b.y2) / 2;
         if (b.key[0] == '>' || b.key[0] == '<')
-            arrowLabel(c, 206, cy, b.key[0] == '>', BRASS(15));
+            arrowSign(c, 206, cy, b.key[0] == '>', BRASS(15));
         else
             drawText(c, 205, cy - 2, b.key, BRASS(15));
         drawText(c, CAPTION_X, cy - 2, b.caption, STEEL(13));
@@ -78,15 +70,15 @@ Canvas allMenu() {
     drawText(c, 272, GAUGE_TOP - 1, "10000", STEEL(12));
     drawText(c, 272, GAUGE_TOP + 29, "5000", STEEL(12));
     drawText(c, 272, GAUGE_BOTTOM - 4, "0", STEEL(12));
-    drawText(c, 272, GAUGE_TOP + 11, "CASH", BRASS(12));
-    // Day and cash figures, and the auto-newspaper lamp.
-    brassFrame(c, 248, 98, 317, 147);
-    c.gradientV(252, 102, 313, 143, NAVY, 7, 4);
-    drawText(c, DAY_X, DAY_Y - 9, "DAY", BRASS(14));
-    drawText(c, 297, DAY_Y - 9, "NEWS", BRASS(14));
+    // Day and cash figures, and the auto-newspaper lamp under a little newspaper.
+    brassFrame(c, 248, 96, 317, 154);
+    c.gradientV(252, 100, 313, 150, NAVY, 7, 4);
+    drawText(c, DAY_X, DAY_Y - 10, "DAY", BRASS(14));
     field(c, DAY_X - 2, DAY_Y - 2, DAY_X + 30, DAY_Y + 6, PANEL_FIELD);
-    drawText(c, CASH_X, CASH_Y - 8, "CASH $", BRASS(14));
     field(c, CASH_X - 2, CASH_Y - 2, CASH_BLANKS_X2 + 8, CASH_Y + 6, PANEL_FIELD);
+    drawText(c, CASH_X, CASH_Y + 10, "CASH $", BRASS(14));
+    c.fill(305, 104, 315, 111, PAPER(14));
+    for (int y = 106; y <= 110; y += 2) c.fill(307, y, 313, y, SOOT(2));
     c.disc(LAMP_X, LAMP_Y, 4, SOOT(0));
     c.disc(LAMP_X, LAMP_Y, 3, INDICATOR_OFF);
     // The command bar.
@@ -96,7 +88,7 @@ Canvas allMenu() {
         keyButton(c, b.x1, BAR_ROW1_Y1, b.x2, BAR_ROW1_Y2, b.label, b.label[0]);
     for (const BarButton& b : BAR_ROW2)
         keyButton(c, b.x1, BAR_ROW2_Y1, b.x2, BAR_ROW2_Y2, b.label, b.label[0]);
-    drawText(c, 12, 151, "SPACE: STOCK NO.  CLICK: TRADE  RIGHT-CLICK: NEWS", STEEL(11));
+    drawText(c, 12, 151, "SPACE: STOCK NO.  CLICK: TRADE  RIGHT: NEWS", STEEL(11));
     return c;
 }
 
@@ -270,7 +262,7 @@ void twoColumns(Canvas& c, const std::string& title, const std::string& valueHea
         const int x1 = nameX - 2, x2 = valueX + 44;
         brassFrame(c, x1 - 4, 24, x2 + 4, ROWS_Y2 + 5);
         c.fill(x1, 28, x2, ROWS_Y2 + 1, BLACK);
-        drawText(c, nameX, 28, "NO STOCK", BRASS(14));
+        drawText(c, nameX, 28, "STOCK", BRASS(14));
         drawText(c, valueX, 28, valueHeading, BRASS(14));
         c.fill(x1 + 1, 34, x2 - 1, 34, BRASS(6));
     }

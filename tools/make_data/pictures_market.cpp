@@ -223,7 +223,7 @@ Canvas expense() {
 }
 
 // --- pcx\bankroot.pcx: the ruin. Texts 140 on 209; the figure starts at (165, 47) ----------------
-constexpr int LEDGE_Y = 75;
+constexpr int LEDGE_Y = 75, RIVER_Y = 182;
 
 Canvas bankrupt() {
     Canvas c(320, 200);
@@ -241,11 +241,13 @@ Canvas bankrupt() {
     c.fill(184, 49, 240, 92, RUIN_FIELD);
     brassFrame(c, 256, 76, 319, 113);
     c.fill(259, 79, 319, 110, RUIN_FIELD);
-    // The river and its embankment.
-    c.gradientV(170, 178, 319, 199, WATER, 5, 1);
-    for (int y = 182; y < 200; y += 3)
+    // The river: its surface at y 182, where the game puts the water back over the figure.
+    c.fill(170, 172, 225, 181, STEEL(5));
+    c.fill(170, 172, 225, 173, STEEL(10));
+    c.gradientV(170, RIVER_Y, 319, 199, WATER, 6, 1);
+    for (int y = RIVER_Y + 2; y < 200; y += 3)
         for (int x = 172 + (y % 6); x < 320; x += 7) c.fill(x, y, x + 2, y, WATER(8));
-    c.fill(170, 176, 319, 177, STEEL(8));
+    c.fill(170, RIVER_Y, 319, RIVER_Y, WATER(10));
     return c;
 }
 

@@ -143,14 +143,14 @@ Canvas stockLogo() {
     // Candles of a chart climbing across the panel.
     for (int i = 0; i < 20; i++) {
         const int x = 40 + i * 12;
-        const int mid = 150 - i * 4 - (i % 3) * 5;
+        const int mid = 160 - i * 2 - (i % 3) * 4;
         const bool up = i % 4 != 2;
-        c.fill(x + 2, mid - 14, x + 2, mid + 10, STEEL(9));
-        c.fill(x, mid - 8, x + 4, mid + 4, up ? RISE_GREEN : FALL_RED);
+        c.fill(x + 2, mid - 12, x + 2, mid + 8, STEEL(9));
+        c.fill(x, mid - 6, x + 4, mid + 3, up ? RISE_GREEN : FALL_RED);
     }
     drawTitle(c, 160, 54, "stockgame", 3);
     drawTextCentred(c, 160, 84, "BUY LOW  -  SELL HIGH", BRASS(14));
-    drawTextCentred(c, 160, 164, "PRESS A KEY", STEEL(13));
+    drawTextCentred(c, 160, 100, "PRESS A KEY", STEEL(13));
     return c;
 }
 
@@ -193,22 +193,38 @@ constexpr int SKILL_BOX_X1 = 94, SKILL_BOX_X2 = 204;
 constexpr int SKILL_BOX_Y[4] = {64, 86, 108, 130};
 constexpr int SKILL_PANEL_X1 = 78, SKILL_PANEL_Y1 = 54, SKILL_PANEL_X2 = 220, SKILL_PANEL_Y2 = 152;
 
+void skillFace(Canvas& c, int y, const std::string& label, const std::string& note) {
+    // The face fills the box, which the game outlines in 32 when the item is chosen.
+    bevel(c, SKILL_BOX_X1 + 1, y + 1, SKILL_BOX_X2 - 1, y + 11, STEEL(14), STEEL(8), STEEL(2));
+    c.gradientV(SKILL_BOX_X1 + 2, y + 2, SKILL_BOX_X2 - 2, y + 10, STEEL, 10, 6);
+    const int tx = note.empty() ? 150 - textWidth(label) / 2 : SKILL_BOX_X1 + 6;
+    drawText(c, tx + 1, y + 5, label, STEEL(3));
+    drawText(c, tx, y + 4, label, WHITE);
+    if (!note.empty()) {
+        const int nx = SKILL_BOX_X2 - 4 - textWidth(note);
+        drawText(c, nx + 1, y + 5, note, STEEL(3));
+        drawText(c, nx, y + 4, note, BRASS(15));
+    }
+}
+
 Canvas skill() {
     Canvas c(320, 200);
     nightBackdrop(c, 0, 199);
     skyline(c, 199, 17, true);
+    c.gradientV(0, 160, 319, 199, NAVY, 0, 2);
     drawTitle(c, 160, 16, "CHOOSE YOUR SKILL", 2);
     brassFrame(c, SKILL_PANEL_X1 - 4, SKILL_PANEL_Y1 - 4, SKILL_PANEL_X2 + 4, SKILL_PANEL_Y2 + 4);
-    c.fill(SKILL_PANEL_X1, SKILL_PANEL_Y1, SKILL_PANEL_X2, SKILL_PANEL_Y2, SKILL_FIELD);
+    c.gradientV(SKILL_PANEL_X1, SKILL_PANEL_Y1, SKILL_PANEL_X2, SKILL_PANEL_Y2, NAVY, 7, 3);
+    drawTextCentred(c, 150, SKILL_PANEL_Y1 + 2, "SKILL       START CASH", BRASS(12));
     const char* labels[4] = {"TO EASY", "SEEMS NORMAL", "I'M A PRO", "MAIN MENU"};
+    const char* notes[4] = {"5000 $", "2000 $", "2000 $", ""};
     for (int k = 0; k < 4; k++) {
         const int y = SKILL_BOX_Y[k];
-        // The face fills the box, which the game outlines in 32 when the item is chosen.
-        button(c, SKILL_BOX_X1 + 1, y + 1, SKILL_BOX_X2 - 1, y + 11, labels[k]);
-        drawText(c, SKILL_BOX_X1 - 14, y + 4, std::to_string(k + 1), NAVY(3));
+        // A pale mat of 23 round the box: redrawing the box outline in 23 removes it.
+        c.fill(SKILL_BOX_X1 - 2, y - 2, SKILL_BOX_X2 + 2, y + 14, SKILL_FIELD);
+        skillFace(c, y, labels[k], notes[k]);
     }
-    drawTextCentred(c, 160, 164, "START CASH: TO EASY 5000 $, THE OTHERS 2000 $", BRASS(13));
-    drawTextCentred(c, 160, 174, "ARROWS AND ENTER, OR CLICK A SKILL", STEEL(13));
+    drawTextCentred(c, 160, 166, "ARROWS AND ENTER, OR CLICK A SKILL", STEEL(13));
     return c;
 }
 
@@ -328,7 +344,11 @@ Canvas help() {
     for (int k = 1; k <= 7; k++) {
         const int y = 16 * k - 4;
         bevel(c, 12, y, 26, y + 12, STEEL(14), STEEL(8), STEEL(2));
-        drawText(c, 17, y + 4, keys[k - 1], BRASS(15));
+        c.gradientV(13, y + 1, 25, y + 11, STEEL, 10, 6);
+        if (k >= 6)
+            arrowSign(c, 19, y + 6, k == 6, BRASS(15));
+        else
+            drawText(c, 17, y + 4, keys[k - 1], BRASS(15));
     }
     const char* bar[8] = {"L LOAN", "D DEPOSIT", "W WITHDRAW", "K CHANGES",
                           "G SAVE", "M MENU",    "Q QUIT",     "I TICKER"};
