@@ -1,0 +1,165 @@
+// make_icon: the game's desktop icon, a square cut from the opening logo (the rising price line
+// over the night skyline) as the game shows it through "marquel.pal", in the sizes of the
+// hicolor icon theme. Run by the build; nothing it writes is kept in the source tree.
+//
+//   make_icon <data folder> <output folder> <size>...
+//
+// writes <output folder>/<size>x<size>/apps/stockgame.png for every size.
+#include "gfx/headless.h"
+#include "gfx/kit.h"
+
+#include <png.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const LOGO_PICTURE = "pcx/logo.pcx";
+const char* const PALETTE_FILE = "marquel.pal";
+
+// The square of the logo the icon shows: the end of the price line, the tallest towers.
+constexpr int CROP_X = 180, CROP_Y = 46, CROP_SIDE = 128;
+
+constexpr int SIX_BIT_MAX = 63, EIGHT_BIT_MAX = 255;
+
+struct Image {
+    int side = 0;
+    std::vector<uint8_t> rgb; // side*side pixels, row by row
+};
+
+std::vector<uint8_t> readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The crop as the colour registers show it, six-bit values widened like the screenshots.
+Image logoCrop() {
+    Image crop{CROP_SIDE, std::vector<uint8_t>(static_cast<size_t>(CROP_SIDE) * CROP_SIDE * 3)};
+    const uint8_t* pixels = screenPixels();
+    const uint8_t* regs = colourRegisters();
+    for (int y = 0; y < CROP_SIDE; y++)
+        for (int x = 0; x < CROP_SIDE; x++) {
+            const uint8_t* c = regs + 3 * pixels[(CROP_Y + y) * SCREEN_W + CROP_X + x];
+            for (int k = 0; k < 3; k++)
+                crop.rgb[(static_cast<size_t>(y) * CROP_SIDE + static_cast<size_t>(x)) * 3 +
+                         static_cast<size_t>(k)] =
+                    static_cast<uint8_t>((c[k] & SIX_BIT_MAX) * EIGHT_BIT_MAX / SIX_BIT_MAX);
+        }
+    return crop;
+}
+
+// Larger sizes repeat pixels so the picture stays sharp; smaller ones average each block of
+// pixels so the thin price line still shows.
+Image scaled(const Image& from, int side) {
+    Image to{side, std::vector<uint8_t>(static_cast<size_t>(side) * static_cast<size_t>(side) * 3)};
+    for (int y = 0; y < side; y++)
+        for (int x = 0; x < side; x++) {
+            const int x1 = x * from.side / side, y1 = y * from.side / side;
+            const int x2 = std::max(x1 + 1, (x + 1) * from.side / side);
+            const int y2 = std::max(y1 + 1, (y + 1) * from.side / side);
+            for (int k = 0; k < 3; k++) {
+                int sum = 0;
+                for (int sy = y1; sy < y2; sy++)
+                    for (int sx = x1; sx < x2; sx++)
+                        sum += from.rgb[(static_cast<size_t>(sy) * static_cast<size_t>(from.side) +
+                                         static_cast<size_t>(sx)) *
+                                            3 +
+                                        static_cast<size_t>(k)];
+                const int count = (x2 - x1) * (y2 - y1);
+                to.rgb[(static_cast<size_t>(y) * static_cast<size_t>(side) +
+                        static_cast<size_t>(x)) *
+                           3 +
+                       static_cast<size_t>(k)] = static_cast<uint8_t>((sum + count / 2) / count);
+            }
+        }
+    return to;
+}
+
+bool writePng(FILE* f, const Image& image) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    const auto side = static_cast<png_uint_32>(image.side);
+    png_init_io(png, f);
+    png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < side; y++) png_write_row(png, image.rgb.data() + y * side * 3);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+// Written beside the target and renamed over it, so a build stopped halfway leaves no icon
+// that looks finished.
+bool writeIcon(const std::filesystem::path& path, const Image& image) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::string temporary = path.string() + ".part";
+    FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return false;
+    const bool written = writePng(f, image);
+    if (std::fclose(f) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: make_icon <data folder> <output folder> <size>...\n");
+        return 2;
+    }
+    const std::string folder = argv[1];
+    const std::filesystem::path out = argv[2];
+    headless::start();
+    setDataFolder(folder);
+
+    const std::vector<uint8_t> palBytes = readAll(folder + "/" + PALETTE_FILE);
+    Palette pal;
+    if (palBytes.size() != pal.size()) {
+        std::fprintf(stderr, "make_icon: %s/%s is not %zu bytes\n", folder.c_str(), PALETTE_FILE,
+                     pal.size());
+        return 1;
+    }
+    std::copy(palBytes.begin(), palBytes.end(), pal.begin());
+    setPalette(pal, 0, 255);
+    if (showPicture(MODE_COPY, 0, 0, LOGO_PICTURE) != 1) {
+        std::fprintf(stderr, "make_icon: cannot show %s/%s\n", folder.c_str(), LOGO_PICTURE);
+        return 1;
+    }
+    const Image crop = logoCrop();
+
+    for (int a = 3; a < argc; a++) {
+        const int side = std::atoi(argv[a]);
+        if (side < 16 || side > 1024) {
+            std::fprintf(stderr, "make_icon: no icon of size %s\n", argv[a]);
+            return 2;
+        }
+        const std::string size = std::to_string(side) + "x" + std::to_string(side);
+        const std::filesystem::path path = out / size / "apps" / "stockgame.png";
+        if (!writeIcon(path, scaled(crop, side))) {
+            std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
