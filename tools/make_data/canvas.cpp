@@ -205,7 +205,7 @@ void nightBackdrop(Canvas& c, int y1, int y2) {
     c.gradientV(0, y1, c.w - 1, y2, col::NAVY, 1, 7);
 }
 
-void skyline(Canvas& c, int baseY, int seed, bool lit) {
+void skyline(Canvas& c, int baseY, int seed, bool lit, int tallest) {
     unsigned s = static_cast<unsigned>(seed) * 2654435761u + 12345u;
     auto next = [&s](int n) {
         s = s * 1103515245u + 12345u;
@@ -213,7 +213,7 @@ void skyline(Canvas& c, int baseY, int seed, bool lit) {
     };
     int x = -next(6);
     while (x < c.w) {
-        const int bw = 10 + next(16), bh = 20 + next(50);
+        const int bw = 10 + next(16), bh = tallest / 3 + next(tallest * 2 / 3);
         const int top = baseY - bh;
         c.fill(x, top, x + bw - 1, baseY, col::NAVY(2 + next(2)));
         c.fill(x, top, x, baseY, col::NAVY(5));

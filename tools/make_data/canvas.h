@@ -54,4 +54,5 @@ void field(Canvas& c, int x1, int y1, int x2, int y2, int colour);
 // A small filled arrow, the page keys' label.
 void arrowSign(Canvas& c, int cx, int cy, bool right, int colour);
 void nightBackdrop(Canvas& c, int y1, int y2);
-void skyline(Canvas& c, int baseY, int seed, bool lit);
+// Buildings standing on baseY, up to `tallest` pixels high; lit ones have window lights.
+void skyline(Canvas& c, int baseY, int seed, bool lit, int tallest = 70);

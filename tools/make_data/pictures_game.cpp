@@ -88,7 +88,7 @@ Canvas allMenu() {
         keyButton(c, b.x1, BAR_ROW1_Y1, b.x2, BAR_ROW1_Y2, b.label, b.label[0]);
     for (const BarButton& b : BAR_ROW2)
         keyButton(c, b.x1, BAR_ROW2_Y1, b.x2, BAR_ROW2_Y2, b.label, b.label[0]);
-    drawText(c, 12, 151, "SPACE: STOCK NO.  CLICK: TRADE  RIGHT: NEWS", STEEL(11));
+    drawText(c, 12, 151, "SPACE: STOCK NO.  CLICK: TRADE  RIGHT: INFO", STEEL(11));
     return c;
 }
 
@@ -114,11 +114,12 @@ Canvas buySell() {
     field(c, 73, 59, 121, 68, TRADE_FIELD);
     drawText(c, 75, 73, "QUANTITY", BRASS(14));
     field(c, 72, 80, 120, 89, TRADE_FIELD);
-    keyButton(c, 65, 81, 69, 87, "", 0);
-    c.fill(66, 84, 68, 84, WHITE);
-    keyButton(c, 123, 81, 127, 87, "", 0);
-    c.fill(124, 84, 126, 84, WHITE);
-    c.fill(125, 83, 125, 85, WHITE);
+    // The two tiny step buttons, brass with a black sign.
+    bevel(c, 65, 81, 69, 87, BRASS(15), BRASS(11), BRASS(4));
+    c.fill(66, 84, 68, 84, BLACK);
+    bevel(c, 123, 81, 127, 87, BRASS(15), BRASS(11), BRASS(4));
+    c.fill(124, 84, 126, 84, BLACK);
+    c.fill(125, 83, 125, 85, BLACK);
     drawText(c, 52, 103, "PRICE", BRASS(14));
     field(c, 107, 101, 160, 110, TRADE_FIELD);
     drawText(c, 52, 114, "CHANGE", BRASS(14));

@@ -2,6 +2,7 @@
 // food-disaster photographs, the dividend and expense windows, the ruin and the last sunrise.
 #include "tools/make_data/data_files.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -104,17 +105,25 @@ void drought(Canvas& s) {
 }
 
 void flood(Canvas& s) {
-    s.gradientV(0, 0, s.w - 1, 30, STEEL, 5, 9);
-    for (int i = 0; i < 30; i++) s.line(i * 4, 0, i * 4 - 6, 28, STEEL(11));
-    s.fill(20, 22, 50, 44, WOOD(6));
-    for (int y = 0; y < 10; y++)
-        s.fill(20 - y, 22 - y / 2 - 2 + y / 2, 50 + y, 22 - 10 + y, BRICK(5));
-    s.fill(70, 30, 74, 46, WOOD(3));
-    s.disc(72, 26, 9, GRASS(5));
-    s.gradientV(0, 38, s.w - 1, s.h - 10, WATER, 7, 3);
-    for (int y = 40; y < s.h - 10; y += 4)
-        for (int x = (y * 3) % 8; x < s.w; x += 8)
-            s.set(x, y, WATER(11)), s.set(x + 1, y, WATER(11));
+    s.gradientV(0, 0, s.w - 1, 38, STEEL, 4, 9);
+    // A farmhouse up to its windows in brown water, a tree going under beside it.
+    s.fill(22, 24, 52, 44, WOOD(9));
+    for (int y = 10; y < 24; y++) {
+        const int half = (y - 10) * 18 / 14;
+        s.fill(37 - half, y, 37 + half, y, BRICK(5));
+    }
+    s.fill(28, 28, 34, 33, LAMP(1));
+    s.fill(41, 28, 47, 33, LAMP(1));
+    s.fill(44, 4, 47, 12, BRICK(3));
+    s.fill(80, 22, 83, 44, WOOD(3));
+    s.disc(82, 18, 11, GRASS(5));
+    s.disc(78, 14, 6, GRASS(7));
+    s.gradientV(0, 36, s.w - 1, s.h - 10, WOOD, 7, 3);
+    for (int y = 38; y < s.h - 10; y += 4)
+        for (int x = (y * 3) % 8; x < s.w; x += 8) s.fill(x, y, x + 2, y, WOOD(10));
+    s.ellipse(98, 42, 5, 3, WOOD(5));
+    s.fill(93, 42, 103, 42, WOOD(2));
+    for (int i = 0; i < 30; i++) s.line(i * 4 + 2, 0, i * 4 - 4, 34, STEEL(12));
 }
 
 void locusts(Canvas& s) {
@@ -144,20 +153,47 @@ void frost(Canvas& s) {
     for (int i = 0; i < 60; i++) s.set((i * 37) % s.w, (i * 23) % 44, WHITE);
 }
 
-void barnFire(Canvas& s) {
-    s.gradientV(0, 0, s.w - 1, s.h - 10, FIRE, 1, 4);
-    s.fill(0, 56, s.w - 1, s.h - 10, SOOT(1));
-    // The barn, with flames out of the roof.
-    s.fill(30, 30, 80, 56, BRICK(4));
-    for (int y = 0; y < 14; y++)
-        s.fill(30 - 2 + y * 2, 16 + y, 80 + 2 - y * 2 + y * 4 - y * 4, 16 + y, BRICK(6));
-    s.fill(48, 40, 62, 56, SOOT(0));
-    for (int i = 0; i < 14; i++) {
-        const int x = 28 + i * 4;
-        const int top = 2 + (i * 7) % 12;
-        s.gradientV(x, top, x + 3, 30, FIRE, 15, 8);
+// A tongue of flame: widest at its foot, yellow at the heart, red at the edge.
+void flame(Canvas& s, int x, int foot, int height, int width) {
+    for (int j = 0; j < height; j++) {
+        const int half = width * (height - j) / (2 * height);
+        const int sway = (j * j / 9) % 3 - 1;
+        for (int i = -half; i <= half; i++) {
+            const int heat = 15 - 10 * std::abs(i) / (half + 1) - 6 * j / height;
+            s.set(x + i + sway, foot - j, FIRE(heat));
+        }
     }
-    for (int i = 0; i < 8; i++) s.disc(20 + i * 12, 6 + (i % 2) * 3, 4, SOOT(2));
+}
+
+void barnFire(Canvas& s) {
+    s.gradientV(0, 0, s.w - 1, 56, FIRE, 0, 4);
+    s.gradientV(0, 57, s.w - 1, s.h - 10, GRASS, 3, 0);
+    // Smoke drifting off to the right.
+    const int puffs[7][3] = {{58, 10, 7}, {68, 6, 8}, {80, 4, 9}, {93, 3, 9},
+                             {104, 5, 8}, {50, 4, 5}, {74, 12, 5}};
+    for (const auto& p : puffs) s.disc(p[0], p[1], p[2], SOOT(2 + p[2] % 2));
+    // The barn: plank walls, a gable roof, the big door with its cross.
+    s.fill(34, 34, 78, 57, BRICK(5));
+    for (int x = 36; x < 78; x += 4) s.fill(x, 34, x, 57, BRICK(3));
+    for (int y = 16; y < 34; y++) {
+        const int half = (y - 16) * 26 / 17;
+        s.fill(56 - half, y, 56 + half, y, BRICK(2));
+    }
+    s.fill(48, 42, 64, 57, SOOT(0));
+    s.line(48, 42, 64, 57, PAPER(12));
+    s.line(64, 42, 48, 57, PAPER(12));
+    s.rect(48, 42, 64, 57, PAPER(12));
+    s.fill(38, 38, 43, 42, FIRE(12));
+    s.fill(69, 38, 74, 42, FIRE(12));
+    // Flames out of the roof and the loft windows.
+    const int tongues[9][3] = {{36, 8, 10},  {44, 16, 12}, {52, 22, 12}, {58, 26, 14}, {64, 20, 12},
+                               {71, 14, 10}, {77, 9, 8},   {40, 10, 6},  {72, 10, 6}};
+    for (int i = 0; i < 7; i++)
+        flame(s, tongues[i][0], 16 + std::abs(tongues[i][0] - 56) * 17 / 26 + 2, tongues[i][1],
+              tongues[i][2]);
+    flame(s, 40, 39, tongues[7][1], tongues[7][2]);
+    flame(s, 72, 39, tongues[8][1], tongues[8][2]);
+    for (int i = 0; i < 14; i++) s.set(20 + (i * 37) % 80, 4 + (i * 11) % 30, FIRE(15));
 }
 
 Canvas cts1() {
@@ -254,10 +290,14 @@ Canvas bankrupt() {
 // --- pcx\zfin.pcx: the comment at x 30 from y 30 on 21; a sunrise behind ------------------------
 Canvas finish() {
     Canvas c(320, 200);
-    c.gradientV(0, 0, 319, 199, SKY, 4, 13);
-    c.disc(160, 196, 30, FIRE(14));
-    c.disc(160, 196, 24, FIRE(15));
-    skyline(c, 199, 53, false);
+    c.gradientV(0, 0, 319, 199, SKY, 3, 13);
+    // The sun comes up behind the city, with a glow round it.
+    for (int r = 46; r > 20; r -= 6) c.disc(160, 184, r, SKY(13 - (46 - r) / 12));
+    c.disc(160, 184, 20, FIRE(14));
+    c.disc(160, 184, 16, FIRE(15));
+    for (int i = -5; i <= 5; i++) c.line(160, 184, 160 + i * 40, 142, FIRE(13));
+    c.disc(160, 184, 14, FIRE(15));
+    skyline(c, 199, 53, false, 40);
     drawTitle(c, 160, 4, "THE GAME IS OVER", 2);
     brassFrame(c, 22, 22, 297, 141);
     c.fill(26, 26, 293, 137, PANEL_FIELD);

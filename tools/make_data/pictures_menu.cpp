@@ -125,13 +125,29 @@ void risingChart(Canvas& c, int x1, int x2, int yStart, int yEnd, int seed) {
 
 Canvas logo() {
     Canvas c(320, 200);
-    c.gradientV(0, 0, 319, 140, SKY, 0, 4);
-    for (int i = 0; i < 60; i++) c.set((i * 97) % 320, (i * 53) % 90, LAMP(i % 3));
-    skyline(c, 170, 3, true);
-    c.gradientV(0, 171, 319, 199, NAVY, 2, 0);
-    risingChart(c, 20, 300, 150, 60, 7);
-    drawTitle(c, 160, 24, "STOCK GAME", 3);
-    drawTextCentred(c, 160, 182, "PRESS A KEY", STEEL(13));
+    c.gradientV(0, 0, 319, 150, SKY, 0, 5);
+    for (int i = 0; i < 70; i++) c.set((i * 97 + 13) % 320, (i * 53) % 95, LAMP(i % 3));
+    c.disc(40, 84, 8, PAPER(14));
+    c.disc(44, 81, 7, SKY(2));
+    skyline(c, 172, 7, true, 60);
+    skyline(c, 176, 3, true, 40);
+    // The river in front of the city, with the lights mirrored in it.
+    c.gradientV(0, 177, 319, 199, WATER, 4, 0);
+    for (int y = 179; y < 200; y += 2)
+        for (int x = (y * 7) % 11; x < 320; x += 11) c.fill(x, y, x + 3, y, WATER(6));
+    // A rising course across the sky, ending in an arrow head.
+    unsigned s = 7;
+    int y = 150, x = 16;
+    for (; x < 290; x += 6) {
+        s = s * 1103515245u + 12345u;
+        const int ny = 150 - (x - 16) * 80 / 268 + static_cast<int>((s >> 16) % 15) - 7;
+        for (int t = -1; t <= 1; t++) c.line(x, y + t, x + 6, ny + t, t ? RISE_GREEN : SHARES_CYAN);
+        y = ny;
+    }
+    for (int i = 0; i < 7; i++) c.line(x + i, y - 6 + i, x + i, y + 6 - i, SHARES_CYAN);
+    drawTitle(c, 160, 20, "STOCK GAME", 3);
+    drawTextCentred(c, 160, 48, "THE STOCK MARKET TRADING GAME", BRASS(13));
+    drawTextCentred(c, 160, 188, "PRESS A KEY", WHITE);
     return c;
 }
 
@@ -183,8 +199,9 @@ Canvas thanks() {
     c.gradientH(0, 8, 319, 9, BRASS, 14, 6);
     drawTitle(c, 160, 84, "THANK YOU", 2);
     drawTextCentred(c, 160, 106, "FOR PLAYING STOCK GAME", BRASS(12));
+    // The credits run down to y 132 on black; the city stays below them.
     c.gradientV(0, 140, 319, 199, SKY, 2, 12);
-    skyline(c, 199, 5, true);
+    skyline(c, 199, 5, true, 50);
     return c;
 }
 
@@ -238,14 +255,28 @@ constexpr int VALUE_X = 207, SCENARIO_VALUE_Y = 127, YEARS_VALUE_Y = 142;
 
 void card(Canvas& c, int y1, int y2, const std::string& key, const std::string& title, bool wild) {
     bevel(c, CARD_X1, y1, CARD_X2, y2, BRASS(13), BRASS(8), BRASS(3));
-    c.gradientV(CARD_X1 + 2, y1 + 10, CARD_X2 - 2, y2 - 2, wild ? SKY : NAVY, wild ? 3 : 2,
-                wild ? 10 : 8);
+    if (wild)
+        c.gradientV(CARD_X1 + 2, y1 + 10, CARD_X2 - 2, y2 - 2, STEEL, 2, 7);
+    else
+        c.gradientV(CARD_X1 + 2, y1 + 10, CARD_X2 - 2, y2 - 2, NAVY, 2, 8);
     drawText(c, CARD_X1 + 3, y1 + 2, key, BRASS(15));
     drawText(c, CARD_X1 + 12, y1 + 2, title, WHITE);
     Canvas scene(CARD_X2 - CARD_X1 - 3, y2 - y1 - 12, 0);
     skyline(scene, scene.h - 1, wild ? 23 : 9, true);
     c.paste(scene, CARD_X1 + 2, y1 + 10, 0);
-    risingChart(c, CARD_X1 + 4, CARD_X2 - 4, y2 - 8, y1 + 18, wild ? 99 : 5);
+    if (wild) {
+        // A storm over the wild market, and a course that jumps both ways.
+        const int bolt[6][2] = {{96, 12}, {90, 22}, {95, 23}, {88, 34}, {93, 35}, {84, 46}};
+        for (int i = 0; i + 1 < 6; i++)
+            c.line(CARD_X1 + bolt[i][0] - 40, y1 + bolt[i][1], CARD_X1 + bolt[i + 1][0] - 40,
+                   y1 + bolt[i + 1][1], YELLOW);
+        const int zig[8] = {40, 20, 34, 14, 30, 24, 12, 18};
+        for (int i = 0; i + 1 < 8; i++)
+            c.line(CARD_X1 + 4 + i * 7, y1 + zig[i], CARD_X1 + 11 + i * 7, y1 + zig[i + 1],
+                   i % 2 ? FALL_RED : RISE_GREEN);
+    } else {
+        risingChart(c, CARD_X1 + 4, CARD_X2 - 4, y2 - 8, y1 + 18, 5);
+    }
 }
 
 Canvas scenario() {
