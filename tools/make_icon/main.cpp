@@ -25,7 +25,7 @@ const char* const LOGO_PICTURE = "pcx/logo.pcx";
 const char* const PALETTE_FILE = "marquel.pal";
 
 // The square of the logo the icon shows: the end of the price line, the tallest towers.
-constexpr int CROP_X = 180, CROP_Y = 46, CROP_SIDE = 128;
+constexpr int CROP_X = 182, CROP_Y = 58, CROP_SIDE = 128;
 
 constexpr int SIX_BIT_MAX = 63, EIGHT_BIT_MAX = 255;
 
