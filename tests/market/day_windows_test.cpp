@@ -126,6 +126,32 @@ TEST_F(DayWindows, TheLoanNoticeWhenTheRescueRaisesTheLoan) {
     EXPECT_TRUE(showsText("going to be bank rupt.", 80, 72, 40, 15));
 }
 
+TEST_F(DayWindows, TheTickerBandIsWipedAndTheAutomaticPaperOpens) {
+    auto setUpDayWithPaper = [] {
+        setUpQuietMarket();
+        scriptDraws(DayDraws().list());
+        game.tickerMode = 2;
+        game.autoNewspaper = 0.125f;
+        fillRect(MODE_COPY, 7, 0, 0, 319, 30);
+    };
+    setUpDayWithPaper();
+    headless::script({});
+    EXPECT_FALSE(runUntilScriptEnds([] { advanceDay(); })); // waits in the paper
+    EXPECT_TRUE(showsText("Day number 2", 125, 33, 0, 15));
+    EXPECT_EQ(game.tickerText, "DAY 2       ");
+    EXPECT_EQ(game.tickerX, 320);
+
+    setUpDayWithPaper();
+    headless::script({key(" ")});
+    ASSERT_TRUE(runUntilScriptEnds([] { advanceDay(); }));
+    EXPECT_EQ(headless::stepsLeft(), 0u);
+    // The paper puts back what it covered: the band from y 10 to 20, wiped.
+    EXPECT_EQ(pixelAt(5, 9), 7);
+    EXPECT_EQ(pixelAt(5, 10), 0);
+    EXPECT_EQ(pixelAt(319, 20), 0);
+    EXPECT_EQ(pixelAt(5, 21), 7);
+}
+
 TEST_F(DayWindows, EndOfPeriodAndRuinOnTheSameAdvance) {
     setUpQuietMarket();
     game.skillBias = 1.8f;
