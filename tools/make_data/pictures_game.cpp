@@ -160,8 +160,8 @@ Canvas graph() {
     drawText(c, 252, 78, "= 1 CENT", WHITE);
     drawText(c, 252, 94, "4 PIXELS", WHITE);
     drawText(c, 252, 102, "= 1 DAY", WHITE);
-    drawText(c, 252, 178, "PRESS", STEEL(13));
-    drawText(c, 252, 185, "A KEY", STEEL(13));
+    drawText(c, 252, 162, "PRESS", STEEL(13));
+    drawText(c, 252, 169, "A KEY", STEEL(13));
     return c;
 }
 

@@ -98,10 +98,9 @@ Canvas light() {
     c.gradientV(ox + 4, oy + 4, ox + 216, oy + 27, NAVY, 8, 3);
     field(c, ox + PANEL_LABEL_X1, oy + 4, ox + PANEL_LABEL_X2, oy + 13, TRADE_FIELD);
     field(c, ox + PANEL_ENTRY_X1, oy + 4, ox + PANEL_ENTRY_X2, oy + 13, ENTRY_FIELD);
-    drawText(c, ox + 62, oy + 6, "NO.", BRASS(13));
-    drawText(c, ox + 140, oy + 6, "ENTER: TRADE", WHITE);
-    drawText(c, ox + 140, oy + 15, "ESC: BACK", STEEL(12));
-    drawText(c, ox + 10, oy + 19, "TYPE A STOCK NUMBER, 1 TO 28", STEEL(12));
+    drawText(c, ox + 140, oy + 5, "ENTER: TRADE", WHITE);
+    drawText(c, ox + 140, oy + 12, "ESC: BACK", STEEL(12));
+    drawText(c, ox + 10, oy + 20, "TYPE A STOCK NUMBER, 1 TO 28", STEEL(12));
     paintFigure(c, RUIN_A_X, RUIN_A_Y, FALLING, 28);
     paintFigure(c, RUIN_B_X, RUIN_B_Y, ROWER, 18);
     return c;
@@ -324,7 +323,8 @@ Canvas slots(const std::string& title, const std::string& hint) {
         c.fill(SLOT_X1, y, SLOT_X2, y, NAVY(13));
         c.fill(SLOT_X1, y, SLOT_X1, y + 10, NAVY(13));
     }
-    drawTextCentred(c, 160, 158, hint, STEEL(13));
+    c.gradientV(0, 154, 319, 174, NAVY, 1, 0);
+    drawTextCentred(c, 160, 157, hint, STEEL(13));
     drawTextCentred(c, 160, 166, "ESC: BACK", STEEL(13));
     return c;
 }
