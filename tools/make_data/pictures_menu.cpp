@@ -337,17 +337,32 @@ Canvas save() {
 }
 
 // --- pcx\score.pcx: the table is drawn on black from (57, 53) --------------------------------
-Canvas trophy(int w, int h) {
-    Canvas t(w, h, 0);
-    const int cx = w / 2;
-    for (int y = 0; y < h / 2; y++) {
-        const int half = (w / 2 - 2) * (h / 2 - y / 2) / (h / 2) + 1;
-        for (int x = cx - half; x <= cx + half; x++)
-            t.set(x, y, BRASS(15 - (x - cx + half) * 10 / (2 * half + 1)));
+// A brass cup on a wooden plinth, 34x50, on colour 0.
+Canvas trophy() {
+    Canvas t(34, 50, 0);
+    const int cx = 17;
+    for (int side = -1; side <= 1; side += 2) {
+        t.ellipse(cx + side * 13, 12, 4, 6, BRASS(7));
+        t.ellipse(cx + side * 13, 12, 2, 4, 0);
     }
-    t.fill(cx - 1, h / 2, cx + 1, h - 8, BRASS(9));
-    t.fill(cx - 6, h - 8, cx + 6, h - 5, BRASS(7));
-    t.fill(cx - 8, h - 4, cx + 8, h - 1, WOOD(6));
+    for (int y = 4; y <= 22; y++) {
+        const int half = 13 - (y - 4) * (y - 4) / 28;
+        for (int x = -half; x <= half; x++)
+            t.set(cx + x, y, BRASS(15 - (x + half) * 11 / (2 * half + 1)));
+        t.set(cx - half + 3, y, BRASS(15));
+    }
+    t.fill(cx - 13, 3, cx + 13, 4, BRASS(15));
+    t.fill(cx - 1, 23, cx + 1, 32, BRASS(9));
+    t.fill(cx - 3, 27, cx + 3, 28, BRASS(12));
+    t.fill(cx - 7, 33, cx + 7, 37, BRASS(10));
+    t.fill(cx - 7, 37, cx + 7, 37, BRASS(5));
+    bevel(t, cx - 10, 38, cx + 10, 49, WOOD(10), WOOD(6), WOOD(2));
+    t.fill(cx - 5, 42, cx + 5, 45, BRASS(12));
+    // A star on the cup.
+    t.fill(cx, 8, cx, 16, BRASS(4));
+    t.fill(cx - 4, 12, cx + 4, 12, BRASS(4));
+    t.line(cx - 3, 9, cx + 3, 15, BRASS(4));
+    t.line(cx + 3, 9, cx - 3, 15, BRASS(4));
     return t;
 }
 
@@ -359,8 +374,8 @@ Canvas score() {
     drawText(c, 174, 38, "CASH - LOAN", BRASS(13));
     brassFrame(c, 48, 44, 271, 151);
     c.fill(52, 48, 267, 147, BLACK);
-    c.paste(trophy(34, 50), 8, 70, 0);
-    c.paste(trophy(34, 50), 278, 70, 0);
+    c.paste(trophy(), 8, 74, 0);
+    c.paste(trophy(), 278, 74, 0);
     drawTextCentred(c, 160, 170, "PRESS A KEY", STEEL(13));
     return c;
 }
