@@ -23,7 +23,8 @@ constexpr float BOOM_REVIVAL_BELOW = 0.12f;
 constexpr double BOOM_REVIVAL = 0.14;
 constexpr float FULL_GOLD_DAY = 0.05f;
 
-// One cent of move per dollar of whole price: 100 cents for each whole dollar, 100 below one.
+// What turns a draw into about that many cents: 100 for each whole dollar of the price, and
+// 100 under a dollar, where the draw becomes a percentage of the price.
 double centsDivisor(float price) {
     double d = INT(price) * 100.0;
     return d == 0 ? 100.0 : d;
