@@ -13,7 +13,7 @@ fi
 seeds=()
 [ -d "$corpus" ] && seeds=("$corpus")
 # Absolute paths: the targets work in a folder of their own.
-"$target" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=4096 \
+"$target" -max_total_time="$seconds" -timeout=20 -max_len=16384 -rss_limit_mb=4096 \
   -artifact_prefix="$out/" "$out/corpus" "${seeds[@]}" >"$out/fuzz.log" 2>&1 || {
   tail -n 60 "$out/fuzz.log"
   echo "fuzzer found a fault; the input is in $out"
