@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -155,9 +156,15 @@ std::vector<Under> textsOnPictures() {
         {"zthank.pcx", 10, 127, 50, 0, "credits"},
     };
     for (int y = 119; y <= 191; y += 6) u.push_back({"paper.pcx", 90, y, 15, 15, "strike"});
-    const int ruinLeft[] = {50, 56, 62, 68, 74, 80, 86}, ruinRight[] = {80, 86, 92, 98, 104};
-    for (int y : ruinLeft) u.push_back({"bankroot.pcx", 185, y, 11, 209, "ruin text"});
-    for (int y : ruinRight) u.push_back({"bankroot.pcx", 260, y, 12, 209, "ruin text"});
+    const struct {
+        int x, y;
+        const char* text;
+    } ruin[] = {{185, 50, "Seems like"},  {185, 56, "if you"},       {185, 62, "was'nt ready"},
+                {185, 68, "for the"},     {185, 74, "stock"},        {185, 80, "exchange"},
+                {185, 86, "life style."}, {260, 80, "This is what"}, {260, 86, "you imagine"},
+                {260, 92, "about your"},  {260, 98, "life since"},   {260, 104, "you lost all"}};
+    for (const auto& r : ruin)
+        u.push_back({"bankroot.pcx", r.x, r.y, static_cast<int>(std::strlen(r.text)), 209, r.text});
     for (int y : {30, 37, 44, 51, 58, 65, 86, 93, 107, 114, 121, 128})
         u.push_back({"zfin.pcx", 30, y, 51, 21, "end comment"});
     for (int i = 1; i <= 14; i++) u.push_back({"helps.pcx", 36, 8 * i + 4, 51, 143, "help line"});

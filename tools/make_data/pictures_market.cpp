@@ -65,7 +65,7 @@ Canvas paper() {
     hall.fill(0, 60, hall.w - 1, hall.h - 1, STEEL(3));
     for (int i = 0; i < 22; i++) hall.disc(4 + i * 5, 62 + (i % 3) * 3, 2, STEEL(1));
     c.paste(hall, PHOTO_X1, PHOTO_Y1, 0);
-    drawText(c, 180, 123, "THE FLOOR AT NOON", SOOT(2));
+    rule(c, 177, 289, 123);
     smallPrint(c, 90, 44, 172, 100, 2);
     drawText(c, STRIKE_X, 110, "ON STRIKE", BLACK);
     rule(c, STRIKE_X, 170, 116);
@@ -273,8 +273,8 @@ Canvas bankrupt() {
     c.fill(92, LEDGE_Y, 186, LEDGE_Y + 3, STEEL(10));
     c.fill(92, LEDGE_Y + 4, 186, LEDGE_Y + 5, STEEL(4));
     // The two signs with the ruin texts.
-    brassFrame(c, 180, 45, 244, 96);
-    c.fill(184, 49, 240, 92, RUIN_FIELD);
+    brassFrame(c, 180, 45, 249, 96);
+    c.fill(184, 49, 245, 92, RUIN_FIELD);
     brassFrame(c, 256, 76, 319, 113);
     c.fill(259, 79, 319, 110, RUIN_FIELD);
     // The river: its surface at y 182, where the game puts the water back over the figure.
