@@ -196,6 +196,45 @@ void moneyField(Canvas& c, int x, int y, int chars) {
     field(c, x - 2, y - 2, x + 5 * chars + 1, y + 7, BLACK);
 }
 
+// The picture in the corner of each bank dialog: the vault, the notes, the contract.
+constexpr int ICON_X = 242, ICON_Y = 50;
+
+void vaultIcon(Canvas& c) {
+    bevel(c, ICON_X, ICON_Y, ICON_X + 38, ICON_Y + 38, STEEL(14), STEEL(9), STEEL(2));
+    c.rect(ICON_X + 3, ICON_Y + 3, ICON_X + 35, ICON_Y + 35, STEEL(4));
+    c.disc(ICON_X + 19, ICON_Y + 19, 10, STEEL(5));
+    c.disc(ICON_X + 19, ICON_Y + 19, 8, STEEL(12));
+    c.disc(ICON_X + 19, ICON_Y + 19, 3, BRASS(12));
+    for (int i = 0; i < 8; i++) {
+        static const int dx[8] = {0, 6, 8, 6, 0, -6, -8, -6}, dy[8] = {-8, -6, 0, 6, 8, 6, 0, -6};
+        c.set(ICON_X + 19 + dx[i], ICON_Y + 19 + dy[i], STEEL(3));
+    }
+    c.fill(ICON_X + 32, ICON_Y + 14, ICON_X + 34, ICON_Y + 24, BRASS(10));
+}
+
+void notesIcon(Canvas& c) {
+    for (int i = 3; i >= 0; i--) {
+        const int x = ICON_X + i * 2, y = ICON_Y + 10 + i * 5;
+        bevel(c, x, y, x + 34, y + 16, GRASS(12), GRASS(8), GRASS(3));
+        c.ellipse(x + 17, y + 8, 5, 5, GRASS(5));
+        drawText(c, x + 15, y + 6, "$", GRASS(13));
+    }
+    c.fill(ICON_X + 14, ICON_Y + 8, ICON_X + 20, ICON_Y + 42, PAPER(12));
+    for (int i = 0; i < 3; i++) {
+        c.ellipse(ICON_X + 4 + i * 3, ICON_Y + 44 - i * 2, 5, 2, BRASS(5));
+        c.ellipse(ICON_X + 4 + i * 3, ICON_Y + 43 - i * 2, 5, 2, BRASS(12 - i));
+    }
+}
+
+void contractIcon(Canvas& c) {
+    bevel(c, ICON_X + 4, ICON_Y, ICON_X + 34, ICON_Y + 40, PAPER(15), PAPER(13), PAPER(6));
+    for (int y = ICON_Y + 5; y < ICON_Y + 30; y += 4)
+        c.fill(ICON_X + 8, y, ICON_X + 30 - (y % 8), y, PAPER(4));
+    c.disc(ICON_X + 27, ICON_Y + 34, 5, FALL_RED);
+    c.disc(ICON_X + 27, ICON_Y + 34, 2, BRICK(7));
+    c.line(ICON_X + 8, ICON_Y + 36, ICON_X + 18, ICON_Y + 33, SOOT(1));
+}
+
 Canvas deposit() {
     Canvas c(320, 200);
     bankFront(c);
@@ -211,6 +250,7 @@ Canvas deposit() {
     drawText(c, 130, 92, "PUT", BRASS(14));
     moneyField(c, 168, 92, 8);
     drawText(c, 40, 104, "TYPE THE AMOUNT, ENTER. ESC: BACK", STEEL(12));
+    vaultIcon(c);
     return c;
 }
 
@@ -225,6 +265,7 @@ Canvas withdraw() {
     drawText(c, 93, 92, "TAKE", BRASS(14));
     moneyField(c, 129, 92, 8);
     drawText(c, 40, 104, "TYPE THE AMOUNT, ENTER. ESC: BACK", STEEL(12));
+    notesIcon(c);
     return c;
 }
 
@@ -247,6 +288,7 @@ Canvas loan() {
     keyButton(c, BORROW_X1, LOAN_BUTTONS_Y1, BORROW_X2, LOAN_BUTTONS_Y2, "BORROW", 'B');
     moneyField(c, 168, 92, 8);
     drawText(c, 40, 104, "P: PAY BACK  B: BORROW  ESC: BACK", STEEL(12));
+    contractIcon(c);
     return c;
 }
 
