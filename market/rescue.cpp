@@ -9,11 +9,14 @@
 #include "shell/game_state.h"
 #include "shell/shell.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 namespace {
 constexpr double RESCUE_LOAN = 3000;
+constexpr float SINGLE_STEP_LIMIT = 16777216.0f; // 2^24
+constexpr double MOST_SINGLE_SALES = 1e8;
 // The notices blank the expense lines of the picture, then write three lines over them.
 constexpr int BLANK_X1 = 75, BLANK_Y1 = 40, BLANK_X2 = 228, BLANK_Y2 = 105;
 constexpr int BLANK_LOW_X2 = 190, BLANK_LOW_Y2 = 125;
@@ -34,16 +37,23 @@ void showNotice(int fg, const std::array<std::string, 3>& lines) {
     closeExpenseWindowOnOk(handle);
 }
 
+// Sells `count` whole shares of one stock in one step.
+void sellAtOnce(Stock& s, double count) {
+    game.cash += count * double(s.price);
+    s.sharesOwned = toSingle(double(s.sharesOwned) - count);
+}
+
 // Sells shares of one stock one at a time until the cash is above zero. Only whole shares are
 // sold, so a damaged share count can neither loop nor go below zero.
 void sellUntilAboveZero(Stock& s) {
-    if (!(s.price > 0)) {
-        // Shares worth nothing cannot lift the cash: every whole share goes, for its price.
-        const double whole = INT(s.sharesOwned);
-        game.cash += whole * double(s.price);
-        s.sharesOwned = toSingle(double(s.sharesOwned) - whole);
-        return;
-    }
+    // Shares worth nothing cannot lift the cash: every whole share goes, for its price.
+    if (!(s.price > 0)) return sellAtOnce(s, INT(s.sharesOwned));
+    // A holding too large to count down by single shares (a single loses the step of one from
+    // 2^24 on), or a debt that would take a hundred million sales, comes only from a damaged save:
+    // it is settled in one step, with the shares the debt needs.
+    const double needed = INT(-game.cash / double(s.price)) + 1;
+    if (s.sharesOwned >= SINGLE_STEP_LIMIT || needed > MOST_SINGLE_SALES)
+        return sellAtOnce(s, std::min(needed, INT(s.sharesOwned)));
     while (game.cash <= 0 && s.sharesOwned >= 1) {
         s.sharesOwned -= 1;
         game.cash += s.price;

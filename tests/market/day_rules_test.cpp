@@ -120,6 +120,10 @@ TEST_F(DayRules, RescueTable) {
         {"loan raised, shares sold, still ruin", -4000, 0, 1000, 3, 30, -1910, 0, 3000, 0, true,
          false, true},
         {"shares worth nothing all go", -10, 0, 3000, 4, 0, -10, 0, 3000, 0, false, false, true},
+        {"a holding beyond single steps sells what the debt needs", -1e9, 0, 3000, 1e30f, 1, 1, 0,
+         3000, 1e30f - 1e9f, false, true, false},
+        {"a debt beyond a hundred million sales takes the whole holding", -1e300, 0, 3000, 5e6f, 1,
+         -1e300, 0, 3000, 0, false, false, true},
     };
     for (const RescueCase& c : cases) {
         SCOPED_TRACE(c.what);
