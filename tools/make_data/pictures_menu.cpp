@@ -155,6 +155,12 @@ Canvas stockLogo() {
     nightBackdrop(c, 0, 199);
     brassFrame(c, 20, 20, 299, 179);
     c.gradientV(24, 24, 295, 175, NAVY, 2, 6);
+    // A chart's grid behind the candles, and the city at the foot of the panel.
+    for (int x = 36; x < 292; x += 16) c.fill(x, 110, x, 175, NAVY(6));
+    for (int y = 112; y < 176; y += 12) c.fill(24, y, 295, y, NAVY(6));
+    Canvas city(272, 40, 0);
+    skyline(city, 39, 61, true, 30);
+    c.paste(city, 24, 136, 0);
     // Candles of a chart climbing across the panel.
     for (int i = 0; i < 20; i++) {
         const int x = 40 + i * 12;
@@ -188,6 +194,32 @@ Canvas mainMenu() {
     drawText(c, MENU_LABEL_X, ITEM_LOAD_Y + 9, "SAVED GAME", WHITE, -1, Font::Grid);
     drawText(c, MENU_LABEL_X, ITEM_QUIT_Y, "QUIT", WHITE, -1, Font::Grid);
     drawTextCentred(c, 160, 134, "ARROWS AND ENTER, OR CLICK THE ARROW", STEEL(13));
+    // A strip of quotes running under the menu, as on the floor.
+    c.fill(0, 146, 319, 157, BLACK);
+    c.fill(0, 145, 319, 145, BRASS(9));
+    c.fill(0, 158, 319, 158, BRASS(9));
+    const struct {
+        const char* text;
+        bool up;
+    } quotes[] = {{"AURUM \xfd"
+                   ".25",
+                   true},
+                  {"PETRO -.10", false},
+                  {"CHIPS \xfd"
+                   "1.5",
+                   true},
+                  {"RAIL \xfd"
+                   ".05",
+                   true},
+                  {"OCEAN -.40", false},
+                  {"BANK \xfd"
+                   ".10",
+                   true}};
+    int x = 4;
+    for (const auto& q : quotes) {
+        drawText(c, x, 148, q.text, q.up ? RISE_GREEN : FALL_RED, -1, Font::Grid);
+        x += textWidth(q.text, Font::Grid) + 10;
+    }
     return c;
 }
 
