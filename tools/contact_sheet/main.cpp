@@ -1,12 +1,14 @@
 // contact_sheet: every picture of a data folder as the game shows it, in one labelled PNG.
-// Usage: contact_sheet <data folder> <out.png>. Each picture goes through the headless kit:
-// the mode-2 and mode-3 windows land on black, the strip and the wide picture at their places,
-// all coloured through the folder's "marquel.pal".
+// Usage: contact_sheet <data folder> <out.png> [picture...] [--plain]; naming pictures renders
+// only those, twice the size, for a closer look; --plain leaves out the labels. Each picture goes
+// through the headless kit: the mode-2 and mode-3 windows land on black, the strip and the wide
+// picture at their places, all coloured through the folder's "marquel.pal".
 #include "gfx/headless.h"
 #include "gfx/kit.h"
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -34,8 +36,7 @@ const Shown PICTURES[] = {
     {"light.pcx", 1, 0, 0},
 };
 
-constexpr int COLUMNS = 4, GAP = 6, LABEL_H = 12;
-constexpr int CELL_W = SCREEN_W + GAP, CELL_H = SCREEN_H + LABEL_H + GAP;
+constexpr int COLUMNS = 4;
 
 std::vector<uint8_t> readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -92,8 +93,9 @@ bool writePng(const std::string& path, const Sheet& s) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: contact_sheet <data folder> <out.png>\n");
+    if (argc < 3) {
+        std::fprintf(stderr,
+                     "usage: contact_sheet <data folder> <out.png> [picture...] [--plain]\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -109,27 +111,41 @@ int main(int argc, char** argv) {
     std::copy(palBytes.begin(), palBytes.end(), pal.begin());
     setPalette(pal, 0, 255);
 
-    const int count = static_cast<int>(std::size(PICTURES));
-    const int rows = (count + COLUMNS - 1) / COLUMNS;
-    Sheet sheet{COLUMNS * CELL_W + GAP, rows * CELL_H + GAP, {}};
+    // "--plain": no labels and no margins, for pictures in the documentation.
+    bool plain = false;
+    std::vector<Shown> chosen;
+    for (int a = 3; a < argc; a++) plain = plain || std::string(argv[a]) == "--plain";
+    for (const Shown& p : PICTURES)
+        for (int a = 3; a < argc; a++)
+            if (std::string(argv[a]) == p.file) chosen.push_back(p);
+    const int GAP = plain ? 0 : 6, LABEL_H = plain ? 0 : 12;
+    const int scale = chosen.empty() ? 1 : 2;
+    if (chosen.empty()) chosen.assign(std::begin(PICTURES), std::end(PICTURES));
+    const int count = static_cast<int>(chosen.size());
+    const int columns = std::min(COLUMNS, count);
+    const int rows = (count + columns - 1) / columns;
+    const int cellW = SCREEN_W * scale + GAP, cellH = SCREEN_H * scale + LABEL_H + GAP;
+    Sheet sheet{columns * cellW + GAP, rows * cellH + GAP, {}};
     sheet.rgb.assign(static_cast<size_t>(sheet.w) * static_cast<size_t>(sheet.h) * 3, 48);
     int failures = 0;
     for (int i = 0; i < count; i++) {
-        const Shown& p = PICTURES[i];
+        const Shown& p = chosen[static_cast<size_t>(i)];
         clearScreen(0);
         const int result = showPicture(p.mode, p.x, p.y, std::string("pcx/") + p.file);
-        const int left = GAP + (i % COLUMNS) * CELL_W, top = GAP + (i / COLUMNS) * CELL_H;
+        const int left = GAP + (i % columns) * cellW, top = GAP + (i / columns) * cellH;
         std::string text = std::string(p.file) + "  mode " + std::to_string(p.mode);
         if (result != 1) text += "  FAILED " + std::to_string(result), failures++;
-        label(sheet, font, left, top, text);
+        if (!plain) label(sheet, font, left, top, text);
         const uint8_t* pixels = screenPixels();
         const uint8_t* regs = colourRegisters();
         for (int y = 0; y < SCREEN_H; y++)
             for (int x = 0; x < SCREEN_W; x++) {
                 const uint8_t* c = regs + 3 * pixels[y * SCREEN_W + x];
-                sheet.set(left + x, top + LABEL_H + y, static_cast<uint8_t>(c[0] * 255 / 63),
-                          static_cast<uint8_t>(c[1] * 255 / 63),
-                          static_cast<uint8_t>(c[2] * 255 / 63));
+                for (int d = 0; d < scale * scale; d++)
+                    sheet.set(left + x * scale + d % scale, top + LABEL_H + y * scale + d / scale,
+                              static_cast<uint8_t>(c[0] * 255 / 63),
+                              static_cast<uint8_t>(c[1] * 255 / 63),
+                              static_cast<uint8_t>(c[2] * 255 / 63));
             }
     }
     if (!writePng(argv[2], sheet)) {
