@@ -311,9 +311,20 @@ void twoColumns(Canvas& c, const std::string& title, const std::string& valueHea
     }
 }
 
+// The player's briefcase, bottom right of the portfolio.
+void briefcase(Canvas& c, int x, int y) {
+    c.rect(x + 12, y, x + 24, y + 5, WOOD(4));
+    c.rect(x + 13, y + 1, x + 23, y + 5, WOOD(7));
+    bevel(c, x, y + 5, x + 36, y + 28, WOOD(11), WOOD(7), WOOD(2));
+    c.fill(x + 1, y + 14, x + 35, y + 15, WOOD(4));
+    c.fill(x + 8, y + 12, x + 11, y + 17, BRASS(13));
+    c.fill(x + 25, y + 12, x + 28, y + 17, BRASS(13));
+}
+
 Canvas yourStocks() {
     Canvas c(320, 200);
     twoColumns(c, "YOUR STOCKS", "SHARES");
+    briefcase(c, 268, 160);
     drawText(c, 16, 162, "GREEN NAMES: STOCKS YOU OWN", MONEY_GREEN, BLACK);
     drawTextCentred(c, 160, 184, "PRESS A KEY", STEEL(13));
     return c;
