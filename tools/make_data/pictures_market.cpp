@@ -126,31 +126,56 @@ void flood(Canvas& s) {
     for (int i = 0; i < 30; i++) s.line(i * 4 + 2, 0, i * 4 - 4, 34, STEEL(12));
 }
 
+// A locust seen from the side: body, wings, legs.
+void locust(Canvas& s, int x, int y) {
+    s.fill(x, y, x + 3, y, WOOD(4));
+    s.set(x + 4, y, SOOT(0));
+    s.fill(x + 1, y - 1, x + 3, y - 1, GRASS(13));
+    s.set(x, y + 1, SOOT(0));
+    s.set(x + 3, y + 1, SOOT(0));
+}
+
 void locusts(Canvas& s) {
     s.gradientV(0, 0, s.w - 1, 40, SKY, 11, 13);
-    s.gradientV(0, 41, s.w - 1, s.h - 10, GRASS, 9, 5);
-    for (int x = 0; x < s.w; x += 3) s.line(x, s.h - 10, x + 1, 44, GRASS(11 + x % 3));
+    s.disc(20, 12, 6, FIRE(14));
+    // A dark cloud of insects over a field half eaten.
     unsigned r = 11;
-    for (int i = 0; i < 260; i++) {
+    for (int i = 0; i < 420; i++) {
         r = r * 1103515245u + 12345u;
         const int x = static_cast<int>((r >> 8) % static_cast<unsigned>(s.w));
-        const int y = static_cast<int>((r >> 20) % static_cast<unsigned>(s.h - 12));
-        s.set(x, y, SOOT(0));
-        s.set(x + 1, y, WOOD(3));
+        const int y = static_cast<int>((r >> 20) % 36);
+        if ((x - 70) * (x - 70) / 4 + (y - 16) * (y - 16) < 380) s.set(x, y, SOOT(r % 3));
     }
+    s.gradientV(0, 41, s.w - 1, s.h - 10, GRASS, 9, 5);
+    for (int x = 0; x < s.w; x += 3) {
+        const bool eaten = x > 48;
+        s.line(x, s.h - 10, x + 1, eaten ? 58 : 44, eaten ? WOOD(6) : GRASS(11 + x % 3));
+    }
+    const int bugs[9][2] = {{56, 48}, {70, 52},  {84, 46}, {62, 58}, {96, 55},
+                            {78, 60}, {104, 49}, {90, 63}, {50, 62}};
+    for (const auto& b : bugs) locust(s, b[0], b[1]);
 }
 
 void frost(Canvas& s) {
-    s.gradientV(0, 0, s.w - 1, 44, WATER, 6, 11);
+    s.gradientV(0, 0, s.w - 1, 44, WATER, 5, 10);
+    s.disc(86, 12, 5, WATER(12));
     s.gradientV(0, 45, s.w - 1, s.h - 10, WATER, 12, 9);
-    for (int i = 0; i < 6; i++) {
-        const int x = 12 + i * 18;
-        s.fill(x, 26, x + 1, 48, WOOD(3));
-        s.line(x, 34, x - 6, 26, WOOD(3));
-        s.line(x + 1, 32, x + 7, 25, WOOD(3));
-        s.disc(x, 24, 5, WATER(12));
+    // An orchard white with frost: bare branches, rime and icicles.
+    for (int i = 0; i < 5; i++) {
+        const int x = 12 + i * 22, top = 20 + (i % 2) * 4;
+        s.fill(x, top, x + 1, 50, WOOD(3));
+        for (int k = 0; k < 3; k++) {
+            const int y = top + 4 + k * 7, spread = 9 - k * 2;
+            s.line(x, y + 4, x - spread, y, WOOD(3));
+            s.line(x + 1, y + 4, x + 1 + spread, y, WOOD(3));
+            s.line(x, y + 3, x - spread, y - 1, WHITE);
+            s.line(x + 1, y + 3, x + 1 + spread, y - 1, WHITE);
+            s.fill(x - spread, y, x - spread, y + 2, WATER(11));
+            s.fill(x + 1 + spread, y, x + 1 + spread, y + 2, WATER(11));
+        }
+        s.ellipse(x, 51, 6, 1, WHITE);
     }
-    for (int i = 0; i < 60; i++) s.set((i * 37) % s.w, (i * 23) % 44, WHITE);
+    for (int i = 0; i < 70; i++) s.set((i * 37) % s.w, (i * 23) % 60, WHITE);
 }
 
 // A tongue of flame: widest at its foot, yellow at the heart, red at the edge.
