@@ -135,8 +135,7 @@ void drawText(Canvas& c, int x, int y, const std::string& text, int fg, int bg, 
 void drawTextCentred(Canvas& c, int cx, int y, const std::string& text, int fg, int bg, Font font,
                      int scale) {
     // The blank column at the end of the last glyph does not count.
-    const int blank = font == Font::Small ? scale : scale;
-    drawText(c, cx - (textWidth(text, font, scale) - blank) / 2, y, text, fg, bg, font, scale);
+    drawText(c, cx - (textWidth(text, font, scale) - scale) / 2, y, text, fg, bg, font, scale);
 }
 
 void drawTitle(Canvas& c, int cx, int y, const std::string& text, int scale) {
