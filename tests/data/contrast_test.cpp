@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -75,6 +76,22 @@ TEST(Contrast, HelpLinesReadOnTheHelpPage) {
 TEST(Contrast, GaugeLinesShowLitAndDark) {
     const auto pal = dataFile("marquel.pal");
     EXPECT_GE(contrast(pal, 4, 0), 3.0);
+}
+
+} // namespace
+
+namespace {
+
+// The graph's line is drawn in 13 anywhere over the chart, so it must stand out from every
+// colour the chart is painted in.
+TEST(Contrast, GraphLineStandsOutFromTheChart) {
+    const auto pal = dataFile("marquel.pal");
+    const Pcx chart = picture("graph.pcx");
+    ASSERT_TRUE(chart.ok);
+    std::set<int> colours;
+    for (int y = 0; y < 200; y++)
+        for (int x = 0; x <= 240; x++) colours.insert(chart.at(x, y));
+    for (int c : colours) EXPECT_GE(contrast(pal, 13, c), 3.0) << "colour " << c;
 }
 
 } // namespace

@@ -146,16 +146,17 @@ Canvas graph() {
     c.gradientV(0, 0, PLOT_X2, 199, NAVY, 3, 0);
     for (int x = 0; x <= PLOT_X2; x += 20) c.fill(x, 0, x, 199, NAVY(5));
     for (int y = BASE_Y % 10; y < 200; y += 10) c.fill(0, y, PLOT_X2, y, NAVY(5));
-    c.fill(0, BASE_Y, PLOT_X2, BASE_Y, BRASS(9));
+    // The base line and the marks in a pale brass that the magenta line still stands out from.
+    c.fill(0, BASE_Y, PLOT_X2, BASE_Y, BRASS(15));
     brassFrame(c, PLOT_X2 + 1, 0, 319, 199);
     c.gradientV(PLOT_X2 + 5, 4, 315, 195, NAVY, 8, 3);
     drawText(c, 252, 10, "PRICE", BRASS(15), -1, Font::Grid);
     drawText(c, 252, 20, "GRAPH", BRASS(15), -1, Font::Grid);
     drawText(c, 252, 40, "+1.00 $", STEEL(13));
-    c.fill(PLOT_X2 - 3, BASE_Y - 100, PLOT_X2, BASE_Y - 100, BRASS(12));
+    c.fill(PLOT_X2 - 3, BASE_Y - 100, PLOT_X2, BASE_Y - 100, BRASS(15));
     drawText(c, 252, BASE_Y - 3, "START", STEEL(13));
     drawText(c, 252, BASE_Y + 47, "-.50 $", STEEL(13));
-    c.fill(PLOT_X2 - 3, BASE_Y + 50, PLOT_X2, BASE_Y + 50, BRASS(12));
+    c.fill(PLOT_X2 - 3, BASE_Y + 50, PLOT_X2, BASE_Y + 50, BRASS(15));
     drawText(c, 252, 70, "1 PIXEL", WHITE);
     drawText(c, 252, 78, "= 1 CENT", WHITE);
     drawText(c, 252, 94, "4 PIXELS", WHITE);
