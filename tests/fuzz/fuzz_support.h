@@ -48,10 +48,17 @@ inline void copyShipped(const std::string& name) {
 // Headless kit with the shipped pictures, fonts and palette loaded as at start-up, and a fresh
 // program state; files the game writes land in folder().
 inline void startGame() {
-    folder();
+    // A private copy of the shipped files, so a run does not depend on data/ staying put.
+    static const std::string shipped = [] {
+        const auto to = folder() / "shipped";
+        std::filesystem::copy(STOCKGAME_SOURCE_DATA, to,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+        return to.string();
+    }();
     resetProgramState();
     headless::start();
-    setDataFolder(STOCKGAME_SOURCE_DATA);
+    setDataFolder(shipped);
     speedFactor = headless::VIRTUAL_LOOP_RATE;
     createTables();
     setFirstValues();
