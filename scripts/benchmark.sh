@@ -13,6 +13,9 @@ runs=${2:-5}
 build=${BENCH_BUILD:-$here/build-benchmark}
 days=${BENCH_DAYS:-200000}
 
+source "$here/scripts/need-packages.sh"
+need_packages build-essential cmake libsdl2-dev libpng-dev xvfb xauth xdotool imagemagick x11-apps
+
 echo "== release build in $build"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_TESTS=OFF >/dev/null
 cmake --build "$build" -j "${BENCH_JOBS:-4}" --target stockgame bench_day >/dev/null
@@ -51,36 +54,41 @@ stop_game() {
     GAME_PID=""
 }
 
-# The colour of a game pixel in the window right now, read from an xwd dump of the window
-# ("r g b"; nothing when the window cannot be read). The dump header is big-endian; with 32
-# bits a pixel and LSB-first order a pixel is blue, green, red, pad.
-window_pixel() {
-    local wid=$1 x=$2 y=$3 dump=$WORK/frame.xwd
-    xwd -id "$wid" -silent >"$dump" 2>/dev/null || return 0
-    local h
-    read -r -a h <<<"$(od -An -v -tu4 --endian=big -N 100 "$dump" | tr -s ' \n' '  ')"
-    local size=${h[0]} w=${h[4]} ht=${h[5]} order=${h[7]} bpp=${h[11]} bpl=${h[12]} ncol=${h[19]}
-    [ "$bpp" = 32 ] && [ "$order" = 0 ] || return 0
+# An xwd dump of the window as it shows now; false when the window cannot be read yet. The
+# dump's header is big-endian; only the 32-bit LSB-first pixels of a 24-bit screen are read.
+DUMP_HEADER=()
+dump_window() {
+    xwd -id "$1" -silent >"$WORK/frame.xwd" 2>/dev/null || return 1
+    read -r -a DUMP_HEADER <<<"$(od -An -v -tu4 --endian=big -N 100 "$WORK/frame.xwd" | tr -s ' \n' '  ')"
+    [ "${DUMP_HEADER[11]}" = 32 ] && [ "${DUMP_HEADER[7]}" = 0 ]
+}
+
+# dump_pixel <x> <y>: "r,g,b" of a game pixel in the dump (blue, green, red, pad in the file),
+# the game's 4:3 picture centred in the window as the window draws it.
+dump_pixel() {
+    local h=("${DUMP_HEADER[@]}")
+    local size=${h[0]} w=${h[4]} ht=${h[5]} bpl=${h[12]} ncol=${h[19]}
     local pw=$w ph=$ht
     if ((w * 3 > ht * 4)); then pw=$((ht * 4 / 3)); else ph=$((w * 3 / 4)); fi
-    local wx=$(((w - pw) / 2 + (2 * x + 1) * pw / 640)) wy=$(((ht - ph) / 2 + (2 * y + 1) * ph / 400))
+    local wx=$(((w - pw) / 2 + (2 * $1 + 1) * pw / 640)) wy=$(((ht - ph) / 2 + (2 * $2 + 1) * ph / 400))
     local b g r
-    read -r b g r _ <<<"$(od -An -tu1 -j $((size + ncol * 12 + wy * bpl + wx * 4)) -N 4 "$dump")"
-    echo "$r $g $b"
+    read -r b g r _ <<<"$(od -An -tu1 -j $((size + ncol * 12 + wy * bpl + wx * 4)) -N 4 "$WORK/frame.xwd")"
+    echo "$r,$g,$b"
 }
 
 # The information screen is up once its frame shows in colour 13 at two corners.
 info_shown() {
-    local magenta=${1//,/ } wid=$2
-    [ "$(window_pixel "$wid" 25 30)" = "$magenta" ] && [ "$(window_pixel "$wid" 280 80)" = "$magenta" ]
+    dump_window "$2" && [ "$(dump_pixel 25 30)" = "$1" ] && [ "$(dump_pixel 280 80)" = "$1" ]
 }
 
 # One start: microseconds from the exec to the window (window_us) and to the information
-# screen (info_us). The game keeps running for the caller to stop.
+# screen (info_us), and how many looks at the window that took (polls: the figure is late by
+# up to one look). The game keeps running for the caller to stop.
 startup_once() {
     local t0 wid="" t_window="" limit=$((WINDOW_TIMEOUT_S * 1000000))
     local magenta
     magenta=$(vga_colour 13)
+    polls=0
     t0=$(now_us)
     launch
     for ((;;)); do
@@ -91,6 +99,7 @@ startup_once() {
             [ -n "$wid" ] && t_window=$(now_us)
             continue
         fi
+        polls=$((polls + 1))
         if info_shown "$magenta" "$wid"; then
             info_us=$(($(now_us) - t0))
             window_us=$((t_window - t0))
@@ -123,7 +132,7 @@ for ((i = 1; i <= runs; i++)); do
     stop_game
     w=$window_us s=$info_us
     windows+=("$w") infos+=("$s")
-    awk -v i="$i" -v w="$w" -v s="$s" 'BEGIN { printf "run %d: window %4.0f ms, information screen %4.0f ms\n", i, w / 1000, s / 1000 }'
+    awk -v i="$i" -v w="$w" -v s="$s" -v p="$polls" 'BEGIN { printf "run %d: window %4.0f ms, information screen %4.0f ms (a look every %.0f ms)\n", i, w / 1000, s / 1000, (s - w) / p / 1000 }'
 done
 awk -v w="$(printf '%s\n' "${windows[@]}" | median)" -v s="$(printf '%s\n' "${infos[@]}" | median)" \
     'BEGIN { printf "median: window %4.0f ms, information screen %4.0f ms\n", w / 1000, s / 1000 }'
