@@ -89,17 +89,28 @@ press() {
     done
 }
 
-# click_game <x> <y> [button]: a click at a game pixel, scaled to the window's picture (a
-# 4:3 picture of 320x200 pixels, centred in the window).
-click_game() {
-    local x=$1 y=$2 button=${3:-1}
+# game_xy <x> <y>: sets WX and WY to the window point over a game pixel (the window shows a
+# 4:3 picture of 320x200 pixels, centred).
+game_xy() {
     eval "$(xdotool getwindowgeometry --shell "$WID")"
     local pw=$WIDTH ph=$HEIGHT
     if ((WIDTH * 3 > HEIGHT * 4)); then pw=$((HEIGHT * 4 / 3)); else ph=$((WIDTH * 3 / 4)); fi
     local ox=$(((WIDTH - pw) / 2)) oy=$(((HEIGHT - ph) / 2))
-    local wx=$((ox + (2 * x + 1) * pw / 640)) wy=$((oy + (2 * y + 1) * ph / 400))
-    xdotool mousemove --window "$WID" "$wx" "$wy" click "$button"
+    WX=$((ox + (2 * $1 + 1) * pw / 640)) WY=$((oy + (2 * $2 + 1) * ph / 400))
 }
+
+# click_game <x> <y> [button]: a click at a game pixel.
+click_game() {
+    game_xy "$1" "$2"
+    xdotool mousemove --window "$WID" "$WX" "$WY" click "${3:-1}"
+}
+
+# mouse_down <x> <y> [button] / mouse_up [button]: a button held at a game pixel, let go.
+mouse_down() {
+    game_xy "$1" "$2"
+    xdotool mousemove --window "$WID" "$WX" "$WY" mousedown "${3:-1}"
+}
+mouse_up() { xdotool mouseup "${1:-1}"; }
 
 # shot <name>: an F12 screenshot of the game, kept as <output>/<name>.png. The game writes it
 # into its working folder the next time it reads input, so this waits for the file.
@@ -190,4 +201,63 @@ wait_exit() {
         sleep 0.1
     done
     fail "the game did not end within $1 s"
+}
+
+# Texts and pixels checked against our own font and palette: tests/window/e2e/screen.py (its
+# head lists the checks). screen_check <png> <check>...; read_text <png> x y fg bg [n] echoes
+# the text drawn there; calc <expression> works out the game's number texts.
+# One python process serves all of them (started on first use), as a new one for every check
+# costs more than the check.
+SCREEN_PY=$(realpath "$(dirname "${BASH_SOURCE[0]}")/e2e/screen.py")
+screen_start() {
+    coproc SCREEN_SERVER { GAME_DATA="$GAME_DATA" exec python3 "$SCREEN_PY" serve; }
+}
+screen_py() {
+    if [ -z "${SCREEN_SERVER_PID:-}" ]; then
+        # a server started in a subshell would end with it
+        if ((BASH_SUBSHELL > 0)); then
+            GAME_DATA="$GAME_DATA" python3 "$SCREEN_PY" "$@" 2>&1
+            return
+        fi
+        screen_start
+    fi
+    local IFS=$'\x1f' status line out=""
+    printf '%s\n' "$*" >&"${SCREEN_SERVER[1]}"
+    read -r status <&"${SCREEN_SERVER[0]}" || fail "the screen reader ended"
+    while IFS= read -r line <&"${SCREEN_SERVER[0]}" && [ "$line" != $'\x1e' ]; do
+        out+="$line"$'\n'
+    done
+    printf '%s' "$out"
+    return "$status"
+}
+screen_check() { screen_py check "$@" >&2; }
+read_text() { screen_py read "$@"; }
+calc() { screen_py calc "$1"; }
+
+# wait_screen <name> <check>...: screenshots until every check holds and the screen stays the
+# same for STABLE_S seconds (a fade is over, and so are a screen's pause and keyboard flush
+# after drawing, so the next key counts; MOVING=1 skips the stillness for a running ticker).
+# Checks should need the exact colours of something drawn, which a fading screen lacks. LAST
+# is the screenshot kept as <output>/<name>.png.
+wait_screen() {
+    local name=$1 reason deadline=$((SECONDS + WINDOW_TIMEOUT_S))
+    shift
+    LAST="$OUT/$name.png"
+    while :; do
+        shot "$name"
+        if reason=$(screen_check "$LAST" "$@" 2>&1); then
+            mv "$LAST" "$OUT/$name.prev.png"
+            sleep "${STABLE_S:-0.3}"
+            shot "$name"
+            if [ "${MOVING:-0}" = 1 ] || cmp -s "$OUT/$name.prev.png" "$LAST"; then
+                rm -f "$OUT/$name.prev.png"
+                reason=$(screen_check "$LAST" "$@" 2>&1) && return 0
+            else
+                reason="the screen was still changing"
+            fi
+            rm -f "$OUT/$name.prev.png"
+        fi
+        ((SECONDS < deadline)) || fail "$name: $reason"
+        sleep 0.1
+    done
 }
