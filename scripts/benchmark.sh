@@ -38,7 +38,7 @@ echo "SDL:      $(pkg-config --modversion sdl2 2>/dev/null || echo unknown), X s
 
 # --- helpers ----------------------------------------------------------------------------
 
-now_us() { echo "${EPOCHREALTIME/./}"; }
+now_us() { echo "${EPOCHREALTIME//[!0-9]/}"; } # any decimal sign
 
 # Starts the game without waiting for anything, so the clock runs from the exec.
 launch() {
