@@ -104,10 +104,13 @@ std::string dataPath(const std::string& name);
 void setDataFolder(const std::string& folder);
 
 // The current screen contents and registers, for screenshots and tests.
-const uint8_t* screenPixels();        // 320*200, row by row
-const uint8_t* colourRegisters();     // 768 six-bit values
-int pixelAt(int x, int y);            // colour index, -1 off screen
+const uint8_t* screenPixels();                    // 320*200, row by row
+const uint8_t* colourRegisters();                 // 768 six-bit values
+int pixelAt(int x, int y);                        // colour index, -1 off screen
 bool writeScreenshotPng(const std::string& path); // the screen as the registers show it
+// Any picture of 8-bit red, green, blue pixels, row by row, as a PNG; written beside `path`
+// and renamed over it, so a reader never sees half a file.
+bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int height);
 
 // The program ends: thrown by the kit when the window is closed or a signal arrives (status
 // 0), by fatal errors (status 1), and caught in main() only.

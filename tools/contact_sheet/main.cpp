@@ -6,8 +6,6 @@
 #include "gfx/headless.h"
 #include "gfx/kit.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -68,28 +66,6 @@ void label(Sheet& s, const std::vector<uint8_t>& font, int x, int y, const std::
                               255, 255, 255);
 }
 
-bool writePng(const std::string& path, const Sheet& s) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(s.w), static_cast<png_uint_32>(s.h), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < s.h; y++)
-        png_write_row(png, s.rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(s.w) * 3);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -148,7 +124,7 @@ int main(int argc, char** argv) {
                               static_cast<uint8_t>(c[2] * 255 / 63));
             }
     }
-    if (!writePng(argv[2], sheet)) {
+    if (!writeRgbPng(argv[2], sheet.rgb.data(), sheet.w, sheet.h)) {
         std::fprintf(stderr, "contact_sheet: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -8,8 +8,6 @@
 #include "gfx/headless.h"
 #include "gfx/kit.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -82,43 +80,10 @@ Image scaled(const Image& from, int side) {
     return to;
 }
 
-bool writePng(FILE* f, const Image& image) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    const auto side = static_cast<png_uint_32>(image.side);
-    png_init_io(png, f);
-    png_set_IHDR(png, info, side, side, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (png_uint_32 y = 0; y < side; y++) png_write_row(png, image.rgb.data() + y * side * 3);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-
-// Written beside the target and renamed over it, so a build stopped halfway leaves no icon
-// that looks finished.
 bool writeIcon(const std::filesystem::path& path, const Image& image) {
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    const std::string temporary = path.string() + ".part";
-    FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    const bool written = writePng(f, image);
-    if (std::fclose(f) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return writeRgbPng(path.string(), image.rgb.data(), image.side, image.side);
 }
 
 } // namespace
