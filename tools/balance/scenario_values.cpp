@@ -4,19 +4,15 @@
 // before they are compiled.
 #include "tools/balance/balance.h"
 
-#include <cstring>
+#include "game/game.h"
+#include "shell/game_state.h"
+
+#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 namespace {
-constexpr size_t RECORD_SIZE = 39, FILE_SIZE = 2492, COMPANIES = 28;
-
-float singleAt(const std::vector<char>& bytes, size_t offset) {
-    float f = 0;
-    std::memcpy(&f, bytes.data() + offset, sizeof f);
-    return f;
-}
+constexpr size_t COMPANIES = STOCK_COUNT;
 } // namespace
 
 bool readTable(const std::string& path, std::vector<CompanyValues>& companies) {
@@ -41,24 +37,23 @@ bool readTable(const std::string& path, std::vector<CompanyValues>& companies) {
     return companies.size() == COMPANIES;
 }
 
+// A game file is read by the game's own reader, into the stock table it fills for a new game.
 bool readCompanies(const std::string& path, std::vector<CompanyValues>& companies) {
     if (path.size() > 4 && path.substr(path.size() - 4) == ".txt")
         return readTable(path, companies);
-    std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-    if (bytes.size() < FILE_SIZE) return false;
+    game.scenarioFile = std::filesystem::absolute(path).string();
+    if (!readScenarioFile()) return false;
     companies.assign(COMPANIES, {});
     for (size_t i = 0; i < COMPANIES; i++) {
-        const size_t at = RECORD_SIZE * i;
+        const Stock& s = game.stock[i + 1];
         CompanyValues& c = companies[i];
-        c.name.assign(bytes.data() + at, 15);
-        c.basePrice = singleAt(bytes, at + 15);
-        c.volatility = singleAt(bytes, at + 19);
-        c.moveOffset = singleAt(bytes, at + 23);
-        c.openingSpread = singleAt(bytes, at + 27);
-        c.sector = singleAt(bytes, at + 31);
-        c.sharesAvailable = singleAt(bytes, at + 35);
+        c.name = s.name;
+        c.basePrice = s.basePrice;
+        c.volatility = s.volatility;
+        c.moveOffset = s.moveOffset;
+        c.openingSpread = s.openingSpread;
+        c.sector = s.sector;
+        c.sharesAvailable = s.sharesAvailable;
     }
     return true;
 }
