@@ -10,7 +10,9 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 window_setup "$@"
+command -v python3 >/dev/null || fail "python3 is not installed"
 screen_start
+note() { echo "-- [${SECONDS}s] $*"; }
 
 SCENARIO1=marquel1.dat SCENARIO2=marquel2.dat
 
@@ -18,8 +20,8 @@ SCENARIO1=marquel1.dat SCENARIO2=marquel2.dat
 
 # information screen (standard colours)
 INFO_TITLE="112 34" INFO_LABEL_X=30 INFO_VALUE_X=131 INFO_SPEED="126 61"
-# main menu pointer places (items 1, 2, 3)
-MENU_POINTER_X=86 MENU_ITEM_Y=(0 65 79 108)
+# main menu pointer (its places are y 65, 79 and 108)
+MENU_POINTER_X=86
 # skill screen boxes (items 1..4) and scenario screen figures
 SKILL_BOX_Y=(0 64 86 108 130)
 SCENARIO_FIGURE="207 127" LENGTH_FIGURE="207 142" SCENARIO_OK="234 47"
@@ -27,13 +29,13 @@ SCENARIO_FIGURE="207 127" LENGTH_FIGURE="207 142" SCENARIO_OK="234 47"
 LIST_NAME_X=14 LIST_PRICE_X=101 LIST_SHARES_X=154 LIST_TOP=37
 DAY_FIGURE="261 117" CASH_FIGURE="255 133"
 BUTTON_N="206 37" BUTTON_J="206 55" BUTTON_A="206 74" BUTTON_T="206 92"
-BUTTON_H="206 110" BUTTON_PAGE2="206 127" BUTTON_PAGE1="206 143"
+BUTTON_H="206 110" BUTTON_PAGE1="206 143"
 BAR_LOAN="47 169" BAR_DEPOSIT="122 169" BAR_WITHDRAW="196 169" BAR_CHANGES="272 169"
 BAR_SAVE="47 187" BAR_MENU="122 187" BAR_QUIT="196 187" BAR_TICKER="271 187"
 NEWSPAPER_INDICATOR="310 120"
 # buy/sell dialog
 TRADE_NAME="110 41" TRADE_OWNED="75 61" TRADE_QUANTITY="75 82" TRADE_PRICE="109 103"
-TRADE_GRAPH="220 90" TRADE_BUY="220 101" TRADE_SELL="220 112" TRADE_CLOSE="220 123"
+TRADE_BUY="220 101" TRADE_SELL="220 112"
 # windows of the day advance
 EXPENSE_A="114 58" EXPENSE_B="114 68" EXPENSE_C="114 84" EXPENSE_I="114 100" EXPENSE_T="133 116"
 # colours
@@ -112,7 +114,8 @@ score_row_y() { echo $((53 + 9 * ($1 - 1))); }
 enter_score() {
     local name=$1 place=$2 score=$3 y
     see score_prompt "text $SCORE_PROMPT 14 0 \"You've beaten a HI SCORE; Enter your name\""
-    press $(echo "$1" | grep -o .)
+    mapfile -t letters < <(echo "$name" | grep -o .)
+    press "${letters[@]}"
     see score_typed "text $SCORE_NAME_X $SCORE_NAME_Y 4 0 '$name'"
     press Return
     y=$(score_row_y "$place")
@@ -187,8 +190,8 @@ see changes_day1 "${checks[@]}"
 press space
 see back_from_changes "same 0 0 320 200 $game_day1"
 
-note "J on day 1: the paper of a quiet day"
-press j
+note "J (its button) on day 1: the paper of a quiet day"
+click_game $BUTTON_J
 see paper_day1 "text 125 33 0 15 'Day number 1'" "text 247 162 4 15 'GOLD \\xfe 467'" \
     "text 247 169 4 15 'OIL \\xfe 97'" "!has 90 119 60 6 9"
 click_game 100 100
@@ -199,7 +202,6 @@ for day in 2 3 4 5 6; do
     press n
     see "day$day" "$(day_check "$day")" "text $CASH_FIGURE $C_CASH $C_PANEL ' 5000'"
 done
-before_bill=$LAST
 press n
 see bill "text $EXPENSE_C 0 15 ' 10'" "text $EXPENSE_I 0 15 ' 0'"
 a=$(read_on_last $EXPENSE_A 0 15) b=$(read_on_last $EXPENSE_B 0 15)
@@ -253,10 +255,9 @@ list_value() { read_on_last "$2" "$(list_row_y "$1")" "$3" 0; }
 cash_after() { calc "money(value('$4') $5 f32(value('$3')) * $2)"; }
 
 note "a trade by click: 20 of the first company"
-game_before=$LAST
 price1=$(list_value 1 $LIST_PRICE_X $C_PRICE) market1=$(list_value 1 $LIST_SHARES_X $C_SHARES)
 cash=$(cash_now)
-click_game 50 $(list_row_y 1)
+click_game 50 "$(list_row_y 1)"
 dialog_checks=("stock $TRADE_NAME 0 28 $SCENARIO1 1 3 14" "text $TRADE_PRICE 0 28 '$(calc "num32(value('$price1'))")'")
 STABLE_S=0.4 see trade1 "${dialog_checks[@]}" "text $TRADE_OWNED 0 28 ' 0'" "text $TRADE_QUANTITY 0 28 ' 0'"
 press plus plus plus
@@ -291,7 +292,7 @@ see bought20 "!has 5 150 221 32 179" "text $CASH_FIGURE $C_CASH $C_PANEL '$cash'
 cash_before20=$cash
 
 note "a sale by click: 10 of the first company"
-click_game 50 $(list_row_y 1)
+click_game 50 "$(list_row_y 1)"
 STABLE_S=0.4 see trade1_again "${dialog_checks[@]}" "text $TRADE_OWNED 0 28 ' 20'"
 press plus
 see trade1_10 "text $TRADE_QUANTITY 0 28 ' 10'"
@@ -314,15 +315,15 @@ see portfolio "${checks[@]}"
 press x
 see portfolio_closed "same 0 0 320 200 $game_traded"
 
-note "K: every change in the colour of its sign"
-press k
+note "K (its button): every change in the colour of its sign"
+click_game $BAR_CHANGES
 mapfile -t checks < <(grid_name_checks $SCENARIO1)
 see changes "${checks[@]}"
 for k in $(seq 1 28); do
     col=$(((k - 1) / 14 + 1)) row=$(((k - 1) % 14 + 1)) found=""
     for colour_sign in "47 >" "43 ==" "40 <"; do
         set -- $colour_sign
-        change=$(read_on_last ${CHANGE_X[$col]} $(list_row_y "$row") "$1" 0)
+        change=$(read_on_last "${CHANGE_X[$col]}" "$(list_row_y "$row")" "$1" 0)
         [ -n "$change" ] || continue
         [ "$(calc "value('$change') $2 0")" = True ] || fail "stock $k: change '$change' in colour $1"
         found=$change
@@ -333,7 +334,7 @@ click_game 160 100
 see changes_closed "same 0 0 320 200 $game_traded"
 
 note "a right click on a row: the company's comment strip"
-click_game 50 $(list_row_y 3) 3
+click_game 50 "$(list_row_y 3)" 3
 see comment3 "comment 36 62 40 26 $SCENARIO1 3"
 press space
 see comment_closed "same 0 0 320 200 $game_traded"
@@ -343,7 +344,7 @@ press Right
 mapfile -t checks < <(list_checks $SCENARIO1 2)
 see page2 "${checks[@]}"
 page2=$LAST
-click_game 50 $(list_row_y 3) 3
+click_game 50 "$(list_row_y 3)" 3
 see comment17 "comment 36 62 40 26 $SCENARIO1 17"
 click_game 160 180
 see comment17_closed "same 0 0 320 200 $page2"
@@ -353,9 +354,9 @@ see page1 "same 0 0 320 200 $game_traded"
 # --- the bank --------------------------------------------------------------------------------
 
 BANK_ENTRY_Y=92
-note "D: 1000 into savings"
+note "D (its button): 1000 into savings"
 cash=$(cash_now)
-press d
+click_game $BAR_DEPOSIT
 see deposit "text 172 58 2 0 .2%" "text 168 79 2 0 '9 000 000'" "text 77 58 2 0 ' 0'" \
     "text 77 79 2 0 '$(calc "num64(value('$cash'))")'"
 press 1 0 0 0
@@ -399,7 +400,7 @@ MOVING=1 see ticker_moves "has 0 11 320 8 4" "!same 0 11 320 8 $ticker"
 click_game $BAR_TICKER
 see ticker_off "same 0 0 320 200 $game_banked"
 
-note "H: the help lines in their fourteen colours, then the credits"
+note "H (its button): the help lines in their fourteen colours, then the credits"
 help_lines=("This option is for going to the next day. This will"
     "provide changes of prices, strikes, and others."
     "This option is for having news about gold and oil"
@@ -418,7 +419,7 @@ checks=()
 for i in $(seq 1 14); do
     checks+=("text 36 $((8 * i + 4)) $((15 + i)) 143 '${help_lines[$((i - 1))]}'")
 done
-press h
+click_game $BUTTON_H
 see help "${checks[@]}"
 press space
 credit_checks=("has 10 15 200 6 45" "has 13 43 200 6 43" "has 140 50 100 6 9" "has 10 127 200 6 40")
@@ -452,3 +453,236 @@ see credits_at_quit "${credit_checks[@]}"
 press space
 wait_exit 10
 [ "$GAME_STATUS" = 0 ] || fail "first run: exit status $GAME_STATUS (see $OUT/game.err)"
+
+# --- between the runs ------------------------------------------------------------------------
+
+SLOT="$WORK/game1.sav"
+slot() { python3 "$(dirname "$SCREEN_PY")/save_slot.py" "$@"; }
+[ "$(slot get "$SLOT" day)" = "$(calc "int(value('$saved_day'))")" ] || fail "game1.sav is not of day$saved_day"
+# Our scenario data cannot carry a careful player through a year on any skill yet: the weekly
+# bill (about 205) and the forced loan's 7 % a week ruin a game of 5000 that only keeps its
+# money near day 220. So the saved game gets the money for the rest of its year; every day is
+# still played in the window.
+YEAR_CASH=30000
+note "the saved game is given$saved_cash -> $YEAR_CASH in cash for the rest of its year"
+# Slot 2, a copy of it in trouble: no cash, no shares, a loan of 2900 and the week's bill due,
+# so the next day brings the bill with a day's interest, the forced loan and then ruin.
+RUIN_SLOT="$WORK/game2.sav"
+cp "$SLOT" "$RUIN_SLOT"
+mapfile -t no_shares < <(for k in $(seq 1 28); do echo "owned@$k=0"; done)
+slot set "$RUIN_SLOT" "name=E2E RUIN" cash=0 savings=0 loan=2900 loandays=0 weekday=6 "${no_shares[@]}"
+slot set "$SLOT" cash=$YEAR_CASH
+dividend_day1=$(slot get "$SLOT" dividendday 1) dividend_day20=$(slot get "$SLOT" dividendday 20)
+
+# --- second run: load, play the year to its end, the score table, quit from the menu ---------
+
+start_game
+see info_2 "text $INFO_TITLE v10 v0 'Computer Infos'"
+press space
+see logo1_2 "same 0 0 320 200 $logo1"
+press space
+see logo2_2 "!same 0 0 320 200 $logo1" "!all 0 0 320 200 0"
+press space
+see menu_2 "same 0 0 320 200 $menu"
+menu2=$LAST
+press Down
+see menu_load "all $MENU_POINTER_X 65 11 7 0" "!all $MENU_POINTER_X 79 11 7 0"
+press Return
+see load_screen "text 70 73 47 27 'E2E GAME 1'" "text 70 92 47 27 'E2E RUIN'" "all 70 111 150 6 27"
+press 1
+day=$(calc "int(value('$saved_day'))")
+see loaded "${list1[@]}" "$(day_check "$day")" "text $CASH_FIGURE $C_CASH $C_PANEL ' $YEAR_CASH'"
+loaded=$LAST
+
+note "K right after the load: each change is the whole price (nothing to measure it from)"
+press k
+see changes_loaded "has 106 37 30 6 47"
+for row in $(seq 1 14); do
+    price=$(read_text "$loaded" $LIST_PRICE_X "$(list_row_y "$row")" $C_PRICE 0)
+    change=$(read_on_last 106 "$(list_row_y "$row")" 47 0)
+    same_value "$price" "$change" || fail "stock $row: change '$change' after the load, price '$price'"
+done
+press space
+see changes_loaded_closed "same 0 0 320 200 $loaded"
+
+# The windows a day advance can open, told apart by their texts.
+BILL_CHECK="text $EXPENSE_C 0 15 ' 10'"
+DIVIDEND_CHECK="has 170 69 20 6 40"
+# next_day <day now>: N, the bill and dividend windows closed with O, the next day on show.
+next_day() {
+    local want=$(($1 + 1)) png i
+    press n
+    for ((i = 0; i < 100; i++)); do
+        shot_no=$((shot_no + 1))
+        png="$OUT/$(printf '%03d' "$shot_no")-day$want.png"
+        shot "$(basename "$png" .png)"
+        if screen_check "$png" "$BILL_CHECK" 2>/dev/null; then
+            note "day $(($1)): the bill of the week, total$(read_text "$png" $EXPENSE_T 0 15)"
+            press o
+        elif screen_check "$png" "$DIVIDEND_CHECK" 2>/dev/null; then
+            note "day $(($1)): a dividend of$(read_text "$png" 170 97 40 20)"
+            press o
+        elif screen_check "$png" "$(day_check $want)" 2>/dev/null; then
+            rm -f "$png"
+            shot_no=$((shot_no - 1))
+            see "day$want" "$(day_check $want)"
+            return 0
+        else
+            rm -f "$png"
+            shot_no=$((shot_no - 1))
+        fi
+        sleep 0.05
+    done
+    fail "day $want did not come"
+}
+# advance_to <day now> <day>: the N button held (an O sent now and then for the windows) until
+# a few days before, then day by day.
+advance_to() {
+    local day=$1 target=$2 seen sender
+    if ((target - day > 6)); then
+        (while xdotool key o 2>/dev/null; do sleep 0.15; done) &
+        sender=$!
+        BACKGROUND_PIDS="${BACKGROUND_PIDS:-} $sender"
+        mouse_down $BUTTON_N
+        for ((;;)); do
+            shot holding
+            seen=$(read_text "$OUT/holding.png" $DAY_FIGURE $C_DAY $C_PANEL)
+            [ -n "$seen" ] && ((seen >= target - 3)) && break
+            kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while days went by"
+        done
+        mouse_up
+        sleep 0.8 # the last day's windows still get their O
+        kill "$sender"
+        wait "$sender" 2>/dev/null || true
+        rm -f "$OUT/holding.png"
+        STABLE_S=0.6 see "held_to_$target" "has $DAY_FIGURE 10 6 $C_DAY" "!$BILL_CHECK" "!$DIVIDEND_CHECK"
+        day=$(day_now)
+        ((day < target)) || fail "the held button went past day $target to day $day"
+    fi
+    for ((; day < target; day++)); do next_day "$day"; done
+}
+
+note "continue: held shares pay their dividend on their day"
+first=""
+for d in $dividend_day1 $dividend_day20; do
+    if ((d >= day)) && { [ -z "$first" ] || ((d < first)); }; then first=$d; fi
+done
+if [ -n "$first" ]; then
+    advance_to "$day" "$first"
+    day=$first
+    k=1
+    ((first == dividend_day1)) || k=20
+    cash=$(cash_now)
+    press n
+    dividend=$(slot get "$SLOT" dividend $k)
+    total=$(calc "num32(f32(10 * f32($dividend)))")
+    see dividend "stock 120 49 45 20 $SCENARIO1 $k 3 11" "text 170 69 40 20 ' 10'" \
+        "text 170 83 40 20 '$(calc "num32($dividend)")'" "text 170 97 40 20 '$total'"
+    note "the dividend of stock $k on day $day:$total"
+    click_game 160 100
+    see dividend_still "text 170 97 40 20 '$total'"
+    click_game 213 116
+    paid=$(calc "money(value('$cash') + f32(10 * f32($dividend)))")
+    for ((i = 0; i < 100; i++)); do
+        shot dividend_after
+        screen_check "$OUT/dividend_after.png" "$(day_check $((day + 1)))" 2>/dev/null && break
+        if screen_check "$OUT/dividend_after.png" "$BILL_CHECK" 2>/dev/null ||
+            screen_check "$OUT/dividend_after.png" "$DIVIDEND_CHECK" 2>/dev/null; then
+            paid="" # another window's money too
+            press o
+        fi
+        sleep 0.2
+    done
+    rm -f "$OUT/dividend_after.png"
+    day=$((day + 1))
+    [ -z "$paid" ] || see dividend_paid "$(day_check $day)" "text $CASH_FIGURE $C_CASH $C_PANEL '$paid'"
+else
+    note "no dividend of the held stocks is still to come (days $dividend_day1, $dividend_day20)"
+fi
+
+note "continue to the last day of the year"
+advance_to "$day" 365
+day=365
+end_cash=$(cash_now)
+note "day 365, cash$end_cash"
+
+note "N on the last day: the bill if due, the end of the game, the score table"
+press n
+for ((i = 0; i < 100; i++)); do
+    shot last_day
+    if screen_check "$OUT/last_day.png" "$BILL_CHECK" 2>/dev/null; then
+        bill=$(read_text "$OUT/last_day.png" $EXPENSE_T 0 15)
+        end_cash=$(calc "money(value('$end_cash') - value('$bill'))")
+        note "the last bill:$bill"
+        press o
+        break
+    fi
+    screen_check "$OUT/last_day.png" "!$(day_check 365)" 2>/dev/null && break
+    sleep 0.1
+done
+rm -f "$OUT/last_day.png"
+end_lines=("   You have got across the TO EASY skill. Now you"
+    "should try SEEMS NORMAL. This one could give you"
+    "some work. I hope you will get to the I'M A PRO"
+    "skill with out to mutch trouble.")
+checks=()
+for i in 0 1 2 3; do checks+=("text 30 $((30 + 7 * i)) 0 21 \"${end_lines[$i]}\""); done
+see end_of_game "${checks[@]}" "text 30 86 0 21 '   If you like this game and have ideas, sugestions'" \
+    "text 30 93 0 21 'or bugs reports then write at this address.'" \
+    "text 30 107 0 21 '                 QUORVANE SOFTWARE.'"
+press space
+score=$(calc "num64(INT(value('$end_cash')))")
+note "the year ends with$end_cash in cash: a score of$score"
+enter_score WINNER 1 "$score"
+screen_check "$LAST" "text $SCORE_NAME_X_AT $(score_row_y 2) 2 0 EASY" || fail "the first run's score is not on place 2"
+press space
+see menu_after_year "same 0 0 320 200 $menu2"
+
+note "load slot 2: the bill with a day's interest on 2900, the forced loan, ruin"
+press Down Return
+see load_screen_2 "text 70 73 47 27 'E2E GAME 1'" "text 70 92 47 27 'E2E RUIN'"
+click_game 150 94
+see ruin_game "${list1[@]}" "text $CASH_FIGURE $C_CASH $C_PANEL ' 0'"
+press n
+see ruin_bill "$BILL_CHECK" "text $EXPENSE_I 0 15 ' 28'"
+a=$(read_on_last $EXPENSE_A 0 15) b=$(read_on_last $EXPENSE_B 0 15)
+t=$(read_on_last $EXPENSE_T 0 15)
+[ "$(calc "value('$t') == value('$a') + value('$b') + 10 + 28")" = True ] ||
+    fail "the bill does not add up: $a + $b + 10 + 28 = $t"
+press o
+# the notice ignores keys for half a second
+STABLE_S=0.7 see forced_loan "text 80 58 40 15 'The computer put your loan'" \
+    "text 80 65 40 15 'to 3000\$ because you where'" "text 80 72 40 15 'going to be bank rupt.'"
+press o
+checks=("text 185 50 140 209 'Seems like'" "text 185 56 140 209 'if you'"
+    "text 185 62 140 209 \"was'nt ready\"" "text 185 68 140 209 'for the'"
+    "text 185 74 140 209 stock" "text 185 80 140 209 exchange" "text 185 86 140 209 'life style.'"
+    "text 260 80 140 209 'This is what'" "text 260 86 140 209 'you imagine'"
+    "text 260 92 140 209 'about your'" "text 260 98 140 209 'life since'"
+    "text 260 104 140 209 'you lost all'")
+MOVING=1 see ruin "${checks[@]}"
+# keys end the ruin's pauses early; the falling figure takes its time
+for ((i = 0; i < 100; i++)); do
+    press space
+    shot ruin_end
+    screen_check "$OUT/ruin_end.png" "same 0 0 320 200 $menu2" 2>/dev/null && break
+    sleep 0.3
+done
+rm -f "$OUT/ruin_end.png"
+see menu_after_ruin "same 0 0 320 200 $menu2"
+
+note "quit from the menu: the ruined game's score enters no table"
+press Up
+see menu_quit "!all $MENU_POINTER_X 108 11 7 0" "all $MENU_POINTER_X 65 11 7 0"
+press Return
+see scores_at_quit "all 57 142 206 1 0" "text $SCORE_NAME_X_AT $(score_row_y 1) 2 0 WINNER" \
+    "text $SCORE_NAME_X_AT $(score_row_y 2) 2 0 EASY" "text $SCORE_VALUE_X $(score_row_y 1) 14 0 '$score'"
+press space
+see credits_2 "${credit_checks[@]}"
+press space
+wait_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "second run: exit status $GAME_STATUS (see $OUT/game.err)"
+
+note "$shot_no screenshots in $OUT:"
+for png in "$OUT"/[0-9]*.png; do echo "  $png"; done
+note "a whole game played in ${SECONDS}s"

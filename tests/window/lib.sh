@@ -36,7 +36,10 @@ window_setup() {
     start_xvfb
 }
 
+# Helpers a test runs beside the game (key senders) put their process ids in BACKGROUND_PIDS.
 window_cleanup() {
+    local pid
+    for pid in ${BACKGROUND_PIDS:-}; do kill "$pid" 2>/dev/null || true; done
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
         kill "$GAME_PID" 2>/dev/null
         wait "$GAME_PID" 2>/dev/null
@@ -247,7 +250,7 @@ wait_screen() {
         shot "$name"
         if reason=$(screen_check "$LAST" "$@" 2>&1); then
             mv "$LAST" "$OUT/$name.prev.png"
-            sleep "${STABLE_S:-0.3}"
+            sleep "${STABLE_S:-0.2}"
             shot "$name"
             if [ "${MOVING:-0}" = 1 ] || cmp -s "$OUT/$name.prev.png" "$LAST"; then
                 rm -f "$OUT/$name.prev.png"
@@ -258,6 +261,6 @@ wait_screen() {
             rm -f "$OUT/$name.prev.png"
         fi
         ((SECONDS < deadline)) || fail "$name: $reason"
-        sleep 0.1
+        sleep 0.05
     done
 }
