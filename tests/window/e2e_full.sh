@@ -538,23 +538,36 @@ next_day() {
 # advance_to <day now> <day>: the N button held (an O sent now and then for the windows) until
 # a few days before, then day by day.
 advance_to() {
-    local day=$1 target=$2 seen sender
+    local day=$1 target=$2 seen sender deadline i
     if ((target - day > 6)); then
         (while xdotool key o 2>/dev/null; do sleep 0.15; done) &
         sender=$!
         BACKGROUND_PIDS="${BACKGROUND_PIDS:-} $sender"
         mouse_down $BUTTON_N
+        # a day takes about a third of a second
+        deadline=$((SECONDS + (target - day) + 30))
         for ((;;)); do
             shot holding
             seen=$(read_text "$OUT/holding.png" $DAY_FIGURE $C_DAY $C_PANEL)
             [ -n "$seen" ] && ((seen >= target - 3)) && break
-            kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while days went by"
+            ((SECONDS < deadline)) || fail "day $target did not come with the button held (see $OUT/holding.png)"
         done
         mouse_up
         sleep 0.8 # the last day's windows still get their O
         kill "$sender"
         wait "$sender" 2>/dev/null || true
         rm -f "$OUT/holding.png"
+        for ((i = 0; i < 20; i++)); do
+            shot settling
+            if screen_check "$OUT/settling.png" "$BILL_CHECK" 2>/dev/null ||
+                screen_check "$OUT/settling.png" "$DIVIDEND_CHECK" 2>/dev/null; then
+                press o
+            elif screen_check "$OUT/settling.png" "has $DAY_FIGURE 10 6 $C_DAY" 2>/dev/null; then
+                break
+            fi
+            sleep 0.2
+        done
+        rm -f "$OUT/settling.png"
         STABLE_S=0.6 see "held_to_$target" "has $DAY_FIGURE 10 6 $C_DAY" "!$BILL_CHECK" "!$DIVIDEND_CHECK"
         day=$(day_now)
         ((day < target)) || fail "the held button went past day $target to day $day"
@@ -582,7 +595,8 @@ if [ -n "$first" ]; then
     click_game 160 100
     see dividend_still "text 170 97 40 20 '$total'"
     click_game 213 116
-    paid=$(calc "money(value('$cash') + f32(10 * f32($dividend)))")
+    # the window shows the product as a single, the cash gets it in double
+    paid=$(calc "money(value('$cash') + 10 * f32($dividend))")
     for ((i = 0; i < 100; i++)); do
         shot dividend_after
         screen_check "$OUT/dividend_after.png" "$(day_check $((day + 1)))" 2>/dev/null && break
