@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A whole game through the real window, as a player meets it: start-up and logos, a short game
 # on each skill, then a one-year game on "TO EASY" with every command of the game screen (days
-# by N and by a held button, newspaper on and off, trades by click and by stock number, the
-# price graph, the bank, portfolio, price changes, a comment strip, the ticker, help and
-# credits), saved and quit; a second run loads it, plays the year to its end, enters the score
-# table and quits from the menu. Every screen is recognised by its texts, read back from the
-# screenshots against our own font and palette.
+# by N and by a held button, the newspaper on and off, trades by click and by stock number, the
+# price graph, the bank, portfolio, price changes, comment strips, the ticker, help and
+# credits), saved and quit. A second run loads it and plays the rest of the year (its bills and
+# a dividend) to the end screen and the score table, then loads a copy in trouble (the bill,
+# the forced loan, ruin) and quits from the menu. Every screen is recognised by its texts, read
+# back from the screenshots against our own font and palette; the screenshots are kept.
 # Usage: e2e_full.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -251,8 +252,8 @@ see paper_off "pixel $NEWSPAPER_INDICATOR 29"
 
 # list_value <row> <x> <colour>: a figure of the stock list on the last screenshot.
 list_value() { read_on_last "$2" "$(list_row_y "$1")" "$3" 0; }
-# buy_check <stock> <quantity> <price text> <cash text before> <sell>: the cash after.
-cash_after() { calc "money(value('$4') $5 f32(value('$3')) * $2)"; }
+# cash_after <quantity> <price text> <cash text before> <+|->: the cash after a trade.
+cash_after() { calc "money(value('$3') $4 f32(value('$2')) * $1)"; }
 
 note "a trade by click: 20 of the first company"
 price1=$(list_value 1 $LIST_PRICE_X $C_PRICE) market1=$(list_value 1 $LIST_SHARES_X $C_SHARES)
@@ -265,7 +266,7 @@ see trade1_30 "text $TRADE_QUANTITY 0 28 ' 30'"
 press minus
 see trade1_20 "text $TRADE_QUANTITY 0 28 ' 20 '"
 click_game $TRADE_BUY
-cash=$(cash_after 1 20 "$price1" "$cash" -)
+cash=$(cash_after 20 "$price1" "$cash" -)
 see bought1 "text $CASH_FIGURE $C_CASH $C_PANEL '$cash'" \
     "text $LIST_SHARES_X $LIST_TOP $C_SHARES 0 '$(calc "num32(value('$market1') - 20)")'"
 note "bought 20 at$price1, cash$cash"
