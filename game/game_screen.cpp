@@ -42,6 +42,13 @@ void rangeBelowStrip() {
 
 // --- the commands --------------------------------------------------------------------------
 
+// A trade opened by its stock number changes the cash as much as one opened by a click, so the
+// money panel is drawn after it too; otherwise it would show the cash from before the trade.
+void tradeByNumber() {
+    stockNumberPrompt();
+    drawMoneyPanel();
+}
+
 void listClick() {
     game.clickX = passX;
     game.clickY = passY;
@@ -146,7 +153,7 @@ void newspaperLightShown() {
 }
 
 const Row ROWS[] = {
-    {" ", -1, 0, 0, 0, PLAIN, stockNumberPrompt},
+    {" ", -1, 0, 0, 0, PLAIN, tradeByNumber},
     {NO_KEY, 12, 89, 35, 146, PLAIN, listClick},
     {"J", 199, 213, 50, 61, PRESSED, showNewspaper, 50, 62, showMouse},
     {"A", 199, 213, 68, 80, PRESSED, switchNewspaper, 68, 80, newspaperLightShown},

@@ -273,3 +273,13 @@ TEST_F(GameScreen, ADayThatEndsTheGameLeavesAtOnce) {
     EXPECT_TRUE(play(steps));
     EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
 }
+
+TEST_F(GameScreen, ATradeByStockNumberShowsTheNewCash) {
+    game.cash = 5000;
+    game.stock[1].price = 2.5f;
+    const double before = game.cash;
+    EXPECT_FALSE(play({key(" "), key("1"), key(headless::ENTER), key("+"), key("B")}));
+    EXPECT_EQ(game.stock[1].sharesOwned, 10);
+    EXPECT_DOUBLE_EQ(game.cash, before - 25);
+    EXPECT_TRUE(showsText(" 4975", 255, 133, 2, 21));
+}
