@@ -2,7 +2,7 @@
 # Builds everything and runs every test: the unit and screen tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the real window under Xvfb, each fuzz target for a few seconds
 # (a clang build of its own) and the unit tests once under valgrind (a build without
-# sanitizers). Extra arguments go to ctest (for example -L unit).
+# sanitizers). Extra arguments go to ctest instead (for example -L unit).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
@@ -27,4 +27,12 @@ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON \
 cmake --build "$build" -j "$jobs"
 
 cd "$build"
-ctest --output-on-failure -j "$jobs" "$@"
+if [ $# -gt 0 ]; then
+  exec ctest --output-on-failure -j "$jobs" "$@"
+fi
+status=0
+ctest --output-on-failure -j "$jobs" -E '^window_e2e_full$' || status=$?
+# The whole game through the window comes last and in full, so that the log lists its
+# screenshots whether it passes or not.
+ctest --output-on-failure -V -R '^window_e2e_full$' || status=$?
+exit $status
