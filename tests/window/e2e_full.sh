@@ -288,9 +288,8 @@ see graph_closed "same 0 0 320 200 $trade20"
 press plus
 see trade20_10 "text $TRADE_QUANTITY 0 28 ' 10'"
 press b
-# The stock-number way does not redraw the money panel: the figure changes with the next trade.
+cash=$(cash_after 10 "$price20" "$cash" -)
 see bought20 "!has 5 150 221 32 179" "text $CASH_FIGURE $C_CASH $C_PANEL '$cash'"
-cash_before20=$cash
 
 note "a sale by click: 10 of the first company"
 click_game 50 "$(list_row_y 1)"
@@ -298,7 +297,7 @@ STABLE_S=0.4 see trade1_again "${dialog_checks[@]}" "text $TRADE_OWNED 0 28 ' 20
 press plus
 see trade1_10 "text $TRADE_QUANTITY 0 28 ' 10'"
 click_game $TRADE_SELL
-cash=$(calc "money(value('$cash_before20') - f32(value('$price20')) * 10 + f32(value('$price1')) * 10)")
+cash=$(cash_after 10 "$price1" "$cash" +)
 see sold1 "text $CASH_FIGURE $C_CASH $C_PANEL '$cash'" \
     "text $LIST_SHARES_X $LIST_TOP $C_SHARES 0 '$(calc "num32(value('$market1') - 10)")'"
 game_traded=$LAST

@@ -76,17 +76,17 @@ def at(pic, x, y):
 _palette = None
 
 
-def colour(spec):
+def colour(name):
     global _palette
-    spec = str(spec)
-    if spec.startswith("v"):
-        return VGA[int(spec[1:])]
-    if "," in spec:
-        return tuple(int(v) for v in spec.split(","))
+    name = str(name)
+    if name.startswith("v"):
+        return VGA[int(name[1:])]
+    if "," in name:
+        return tuple(int(v) for v in name.split(","))
     if _palette is None:
         with open(os.path.join(DATA, "marquel.pal"), "rb") as f:
             _palette = f.read()
-    n = int(spec)
+    n = int(name)
     return tuple(v * 255 // 63 for v in _palette[n * 3:n * 3 + 3])
 
 
@@ -196,8 +196,8 @@ def rect_colours(pic, x, y, w, h):
     return {at(pic, i, j) for j in range(y, y + h) for i in range(x, x + w)} - {None}
 
 
-def run_check(png, spec):
-    args = shlex.split(spec)
+def run_check(png, check):
+    args = shlex.split(check)
     negate = args[0].startswith("!")
     kind = args[0].lstrip("!")
     pic = picture(png)
@@ -255,7 +255,7 @@ def run_check(png, spec):
             return
         raise
     if negate:
-        raise CheckFailed(f"{spec!r} holds but must not")
+        raise CheckFailed(f"{check!r} holds but must not")
 
 
 # --- the game's numbers ----------------------------------------------------------------------
@@ -344,8 +344,8 @@ def main(argv):
     if cmd == "check":
         png = argv[2]
         try:
-            for spec in argv[3:]:
-                run_check(png, spec)
+            for check in argv[3:]:
+                run_check(png, check)
         except CheckFailed as e:
             print(f"{os.path.basename(png)}: {e}", file=sys.stderr)
             return 1
