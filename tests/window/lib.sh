@@ -8,6 +8,8 @@
 # the XTEST extension; clicks are scaled from game coordinates to the window.
 
 WINDOW_TIMEOUT_S=${WINDOW_TIMEOUT_S:-20}
+# The Python helpers of the tests leave no caches in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 shot_count=0
 
 fail() {
