@@ -12,6 +12,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -447,6 +448,35 @@ int windowScale() {
     return std::clamp(fit, 1, DEFAULT_SCALE);
 }
 
+// OpenGL drawn by the processor (Mesa's llvmpipe or softpipe, as on a machine or a virtual
+// display without a graphics card) costs several times what SDL's own drawing does for our
+// small frame, so there the window uses SDL's drawing, unless the player chose a driver.
+bool openGlWithoutCard(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
+    if (!name) return false;
+    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+           std::strstr(name, "Software Rasterizer");
+}
+
+SDL_Renderer* createRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (renderer && !(chosen && *chosen) && openGlWithoutCard(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        // The window's own surface, not one more OpenGL texture behind it.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    return renderer;
+}
+
 } // namespace
 
 bool startWindowKit() {
@@ -462,7 +492,7 @@ bool startWindowKit() {
     const int scale = windowScale();
     b->window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  ASPECT_W * scale, ASPECT_H * scale, SDL_WINDOW_RESIZABLE);
-    if (b->window) b->renderer = SDL_CreateRenderer(b->window, -1, 0);
+    if (b->window) b->renderer = createRenderer(b->window);
     if (b->renderer)
         b->texture = SDL_CreateTexture(b->renderer, SDL_PIXELFORMAT_ARGB8888,
                                        SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);

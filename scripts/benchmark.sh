@@ -139,12 +139,17 @@ awk -v w="$(printf '%s\n' "${windows[@]}" | median)" -v s="$(printf '%s\n' "${in
 
 # --- idling -----------------------------------------------------------------------------
 
-# Which way the window's frames are drawn: SDL picks OpenGL when the X server offers it, which
-# under Xvfb is Mesa's software rasteriser.
+# Which way the window's frames are drawn: SDL picks OpenGL when the X server offers it; the
+# game turns to SDL's own drawing when that OpenGL is Mesa's software rasteriser (as under
+# Xvfb), but the library it tried stays loaded.
 drawing_path() {
     local dri
     dri=$(grep -oE '[a-z0-9_]+_dri\.so' "/proc/$GAME_PID/maps" | sort -u | paste -sd, -) || true
-    if [ -n "$dri" ]; then echo "OpenGL on Mesa ($dri)"; else echo "SDL software, no OpenGL"; fi
+    if [ -n "$dri" ]; then
+        echo "Mesa loaded ($dri): OpenGL with a graphics card, else SDL's own drawing"
+    else
+        echo "SDL software, no OpenGL"
+    fi
 }
 
 # Information screen, two logos, the main menu; then the pointer away from the window, so
