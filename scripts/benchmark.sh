@@ -156,13 +156,7 @@ drawing_path() {
 # no motion reaches the game while it idles.
 to_main_menu() {
     start_game
-    shot_when_still info
-    press space
-    shot_when_still logo1
-    press space
-    shot_when_still logo2
-    press space
-    shot_when_still menu
+    walk_to_main_menu
     xdotool mousemove 1270 1010
 }
 

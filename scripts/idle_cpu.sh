@@ -15,13 +15,7 @@ trap 'window_cleanup; rm -rf "$out"' EXIT
 start_game
 
 # Information screen, two logos, then the menu waits for input.
-shot_when_still info
-press space
-shot_when_still logo1
-press space
-shot_when_still logo2
-press space
-shot_when_still menu
+walk_to_main_menu
 # Away from the window, so no pointer motion reaches it while it idles.
 xdotool mousemove 1270 1010
 

@@ -16,13 +16,7 @@ ROW1_NAME_X=50 ROW1_Y=41         # a click on the first row of the list
 PORTFOLIO_NAME1="16 37 75 8"     # the first company's name in the portfolio
 
 note "information screen, logos, main menu"
-shot_when_still info
-press space
-shot_when_still logo1
-press space
-shot_when_still logo2
-press space
-shot_when_still menu
+walk_to_main_menu
 press Return
 
 note "new game: the first skill, the first scenario, one year"

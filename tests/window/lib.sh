@@ -154,6 +154,18 @@ shot_when_still() {
     fail "the screen did not settle for $name"
 }
 
+# walk_to_main_menu [suffix]: past the information screen and both logos (a space each) to the
+# main menu, with a settled screenshot of each: info, logo1, logo2 and menu, each name
+# followed by the suffix.
+walk_to_main_menu() {
+    local suffix=${1:-} name
+    for name in info logo1 logo2; do
+        shot_when_still "$name$suffix"
+        press space
+    done
+    shot_when_still "menu$suffix"
+}
+
 pixels_of() { convert "$1" rgb:- ; }
 colour_count() { convert "$1" -format '%k' info:; }
 

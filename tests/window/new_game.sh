@@ -9,13 +9,7 @@ window_setup "$@"
 start_game
 
 note "information screen and logos"
-shot_when_still info
-press space
-shot_when_still logo1
-press space
-shot_when_still logo2
-press space
-shot_when_still menu
+walk_to_main_menu
 
 note "skill screen"
 press Return

@@ -7,22 +7,12 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 window_setup "$@"
 
-to_main_menu() {
-    shot_when_still "info$1"
-    press space
-    shot_when_still "logo1$1"
-    press space
-    shot_when_still "logo2$1"
-    press space
-    shot_when_still "menu$1"
-}
-
 # The money panel (gauge, day, cash) and the stock list (names, prices, shares).
 panel() { crop_pixels "$1" 250 55 70 85; }
 list() { crop_pixels "$1" 12 35 183 112; }
 
 start_game
-to_main_menu ""
+walk_to_main_menu ""
 note "new game, three days"
 press Return
 shot_when_still skill
@@ -61,7 +51,7 @@ wait_exit 10
 
 note "second run: load slot 1"
 start_game
-to_main_menu "_2"
+walk_to_main_menu "_2"
 press Down Return
 shot_when_still load_screen
 has_colour "$OUT/load_screen.png" 70 73 30 6 "$(palette_colour 47)" || fail "no slot name on the load screen"
