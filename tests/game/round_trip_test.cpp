@@ -3,10 +3,10 @@
 // the day's changes read as they did when the game was saved.
 #include "game/game.h"
 #include "shell/shell.h"
-#include "trading/trading.h"
 #include "tests/game/game_setup.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
+#include "trading/trading.h"
 
 #include <algorithm>
 #include <vector>
@@ -171,8 +171,8 @@ TEST_F(RoundTrip, DaysChangesReadAsTheyDidWhenSaved) {
         game.dayNumber = 1;
         game.weekDay = 1;
         ProgramMode = MODE_CONTINUE;
-        headless::script({key("N"), key("N"), key("N"), key("N"), key("G"), key("3"), key("X"),
-                          key(ENTER)});
+        headless::script(
+            {key("N"), key("N"), key("N"), key("N"), key("G"), key("3"), key("X"), key(ENTER)});
         EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
         ASSERT_EQ(game.dayNumber, 5);
         const GameState saved = game;

@@ -125,13 +125,13 @@ struct SellCase {
 
 TEST_F(BuySell, ASaleOfLessThanOneStepAboveTheHoldingSellsItAll) {
     const SellCase cases[] = {
-        {6, 1, 6},    // the odd lot a forced sale leaves
-        {13, 2, 13},  // the last step goes past the holding
-        {9, 1, 9},
-        {10, 2, 0},   // a whole step more than is held
-        {9, 2, 0},
-        {0, 1, 0},    // nothing held
-        {16, 1, 10},  // less than is held: the quantity as set
+        {6, 1, 6},   // the odd lot a forced sale leaves
+        {13, 2, 13}, // the last step goes past the holding
+        {9, 1, 9},   // one short of a step
+        {10, 2, 0},  // a whole step more than is held
+        {9, 2, 0},   // more than a step
+        {0, 1, 0},   // nothing held
+        {16, 1, 10}, // less than is held: the quantity as set
     };
     for (const SellCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.owned << " held, " << c.tens * 10 << " to sell");
