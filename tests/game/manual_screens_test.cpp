@@ -41,8 +41,9 @@ class ManualScreens : public HeadlessTest {
     }
     static std::vector<Step> days(int n) {
         std::vector<Step> steps;
-        // O closes the weekly bill when it comes and does nothing on the game screen
-        for (int i = 0; i < n; i++) steps.insert(steps.end(), {key("N"), key("O")});
+        // O closes a dividend and the weekly bill when they come, and does nothing on the game
+        // screen
+        for (int i = 0; i < n; i++) steps.insert(steps.end(), {key("N"), key("O"), key("O")});
         return steps;
     }
 };
@@ -81,6 +82,7 @@ TEST_F(ManualScreens, AGameAsThePlayerMeetsIt) {
     shoot("manual_game", waiting, runGameScreen);
     EXPECT_TRUE(showsText(game.stock[1].name, 14, 37, 45, 0));
     restartKit();
+    play({key("I")}); // the strip off again for the other screens
 
     ProgramMode = MODE_CONTINUE;
     shoot("manual_trade", {click(50, 54), key("+"), key("+")}, runGameScreen);
