@@ -1,6 +1,7 @@
 // The slot file of a saved game, field by field: little-endian 16-bit integers, IEEE singles
 // and doubles, blank-padded texts without terminator. Only what the game needs to continue is
-// kept; the ticker's place, the switches and the day's starting prices are not.
+// kept; the ticker's place and the switches are not. The day's starting prices are not kept
+// either, but they come back from the newest day change of each stock's price history.
 #include "game/save_file.h"
 
 #include <bit>
@@ -90,6 +91,19 @@ bool couldBeSavedGame(const GameState& g) {
     return true;
 }
 
+// The day's starting price of every stock, as it stood when the game was saved: the price less
+// the newest change of its history block, which the day advance wrote from that very price. On
+// the first day no day has passed, so the history holds nothing of this game (a game played
+// before in the same run may have left its changes there) and the day's change was 0.
+void restoreDayStartPrices(GameState& g) {
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = g.stock[static_cast<size_t>(k)];
+        const float newestChange = g.priceHistory[static_cast<size_t>(HISTORY_DAYS * (k - 1) + 1)];
+        s.previousPrice = g.dayNumber > 1 ? static_cast<double>(s.price) - newestChange
+                                          : static_cast<double>(s.price);
+    }
+}
+
 } // namespace
 
 std::vector<uint8_t> encodeSaveFile(const std::string& name, const GameState& state) {
@@ -174,6 +188,7 @@ bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameSt
     for (int i = 1; i <= HISTORY_SIZE; i++)
         loaded.priceHistory[static_cast<size_t>(i)] = r.single();
     if (!couldBeSavedGame(loaded)) return false;
+    restoreDayStartPrices(loaded);
     state = std::move(loaded);
     name = loadedName;
     return true;

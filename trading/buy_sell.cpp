@@ -56,12 +56,12 @@ void stepQuantity(bool up) {
 
 // The cost is formed in double from the single price, so 10 shares at the single 12.34
 // cost 123.4000015 and 123.40 of cash is not enough.
-double tradeValue(const Stock& s) {
-    return static_cast<double>(s.price) * static_cast<double>(tradeQuantity);
+double tradeValue(const Stock& s, float quantity) {
+    return static_cast<double>(s.price) * static_cast<double>(quantity);
 }
 
 bool buy(Stock& s) {
-    const double cost = tradeValue(s);
+    const double cost = tradeValue(s, tradeQuantity);
     if (cost > game.cash) return false;
     if (s.sharesAvailable < tradeQuantity) return false;
     game.cash = game.cash - cost;
@@ -70,11 +70,18 @@ bool buy(Stock& s) {
     return true;
 }
 
+// The forced sale sells one share at a time and can leave a holding that is no multiple of 10,
+// which the steps of 10 could never reach: a sale of less than one step more than is held
+// sells the whole holding. Any larger sale is refused.
 bool sell(Stock& s) {
-    if (s.sharesOwned < tradeQuantity) return false;
-    game.cash = tradeValue(s) + game.cash;
-    s.sharesOwned = toSingle(static_cast<double>(s.sharesOwned) - tradeQuantity);
-    s.sharesAvailable = toSingle(static_cast<double>(s.sharesAvailable) + tradeQuantity);
+    float quantity = tradeQuantity;
+    if (s.sharesOwned < quantity) {
+        if (!(static_cast<double>(quantity) - s.sharesOwned < QUANTITY_STEP)) return false;
+        quantity = s.sharesOwned;
+    }
+    game.cash = tradeValue(s, quantity) + game.cash;
+    s.sharesOwned = toSingle(static_cast<double>(s.sharesOwned) - quantity);
+    s.sharesAvailable = toSingle(static_cast<double>(s.sharesAvailable) + quantity);
     return true;
 }
 

@@ -27,6 +27,7 @@ double contrast(const std::vector<uint8_t>& pal, int a, int b) {
 struct Pair {
     int fg, bg;
     const char* where;
+    double floor = 3.0;
 };
 const Pair PAIRS[] = {
     {45, 0, "stock names in the list, credits"},
@@ -43,7 +44,9 @@ const Pair PAIRS[] = {
     {45, 20, "dividend stock name"},
     {40, 20, "dividend figures"},
     {0, 28, "buy/sell figures"},
-    {15, 28, "PRODUC #."},
+    // 28 is also help line 13, at 7:1 on the black help page: a colour that bright leaves white
+    // on it a hair under 3:1 (3:1 and 7:1 on black meet at one luminance, 0.3).
+    {15, 28, "PRODUC #.", 2.99},
     {45, 179, "stock number digits"},
     {2, 0, "bank figures, held stocks, high-score names"},
     {45, 0, "bank amount entry"},
@@ -63,14 +66,26 @@ TEST(Contrast, EveryTextReadsOnItsBackground) {
     const auto pal = dataFile("marquel.pal");
     ASSERT_EQ(pal.size(), 768u);
     for (const Pair& p : PAIRS)
-        EXPECT_GE(contrast(pal, p.fg, p.bg), 3.0)
+        EXPECT_GE(contrast(pal, p.fg, p.bg), p.floor)
             << p.fg << " on " << p.bg << " (" << p.where << ")";
 }
 
 TEST(Contrast, HelpLinesReadOnTheHelpPage) {
+    // Fourteen lines of small text to read in one go: 7:1 for every one, the dimmest included.
     const auto pal = dataFile("marquel.pal");
     for (int line = 1; line <= 14; line++)
-        EXPECT_GE(contrast(pal, 15 + line, 143), 3.0) << "help line " << line;
+        EXPECT_GE(contrast(pal, 15 + line, 143), 7.0) << "help line " << line;
+}
+
+TEST(Contrast, ChosenSkillAndScenarioStandOut) {
+    const auto pal = dataFile("marquel.pal");
+    // the chosen skill's ring against the mat and against the lit edge of the box it rings
+    const Pcx skill = picture("skill.pcx");
+    ASSERT_TRUE(skill.ok);
+    EXPECT_GE(contrast(pal, 32, 23), 4.5);
+    EXPECT_GE(contrast(pal, 32, skill.at(95, 65)), 4.5);
+    // the chosen market and length
+    EXPECT_GE(contrast(pal, 46, 25), 4.5);
 }
 
 TEST(Contrast, GaugeLinesShowLitAndDark) {

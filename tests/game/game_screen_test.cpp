@@ -283,3 +283,28 @@ TEST_F(GameScreen, ATradeByStockNumberShowsTheNewCash) {
     EXPECT_DOUBLE_EQ(game.cash, before - 25);
     EXPECT_TRUE(showsText(" 4975", 255, 133, 2, 21));
 }
+
+TEST_F(GameScreen, TheOddLotOfAForcedSaleCanBeSoldFromTheDialog) {
+    // overdrawn with the loan at its 3000 already: the rescue sells shares one at a time
+    game.cash = -30;
+    game.savings = 0;
+    game.loan = 3000;
+    game.stock[1].sharesOwned = 16;
+    EXPECT_FALSE(play({key("N"), key("O")}));
+    const Stock& s = game.stock[1];
+    const float left = s.sharesOwned;
+    ASSERT_GT(left, 0);
+    ASSERT_GT(game.cash, 0);
+    ASSERT_NE(static_cast<int>(left) % 10, 0) << left; // no multiple of the dialog's step
+    restartKit();
+
+    const double cash = game.cash;
+    const float available = s.sharesAvailable;
+    std::vector<Step> steps = {click(50, 38)}; // the first row of the list
+    for (float q = 0; q < left; q += 10) steps.push_back(key("+"));
+    steps.push_back(key("S"));
+    EXPECT_FALSE(play(steps));
+    EXPECT_EQ(s.sharesOwned, 0);
+    EXPECT_EQ(s.sharesAvailable, available + left);
+    EXPECT_EQ(game.cash, static_cast<double>(s.price) * left + cash);
+}

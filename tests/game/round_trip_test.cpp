@@ -1,10 +1,15 @@
 // A game played some days, saved from the game screen and loaded again over a game that went
-// on meanwhile: every saved field comes back as it was, every unsaved one stays as it is.
+// on meanwhile: every saved field comes back as it was, every unsaved one stays as it is, and
+// the day's changes read as they did when the game was saved.
 #include "game/game.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
+#include "trading/trading.h"
+
+#include <algorithm>
+#include <vector>
 
 using headless::ENTER;
 using headless::key;
@@ -65,10 +70,28 @@ void expectUnsavedFieldsEqual(const GameState& a, const GameState& b) {
     EXPECT_EQ(a.selectedStock, b.selectedStock);
     EXPECT_EQ(a.dividendStock, b.dividendStock);
     EXPECT_EQ(a.priceHistory[0], b.priceHistory[0]);
-    for (size_t k = 1; k <= STOCK_COUNT; k++) {
-        EXPECT_EQ(a.stock[k].previousPrice, b.stock[k].previousPrice) << k;
+    for (size_t k = 1; k <= STOCK_COUNT; k++)
         EXPECT_EQ(a.stock[k].openingSpread, b.stock[k].openingSpread) << k;
+}
+
+// What the player reads of the day's moves: the change figure of every company (the trade
+// dialog's CHANGE) and the whole price change screen (K).
+struct DaysChanges {
+    std::vector<float> change;
+    std::vector<uint8_t> changeScreen;
+};
+
+DaysChanges daysChangesOnShow() {
+    DaysChanges d;
+    for (int k = 1; k <= STOCK_COUNT; k++) d.change.push_back(dayChange(k));
+    headless::script({});
+    try {
+        showPriceChanges(); // left open by the end of the script, to be looked at
+    } catch (const headless::ScriptEnded&) {
     }
+    d.changeScreen = screenCopy();
+    restartKit();
+    return d;
 }
 
 class RoundTrip : public HeadlessTest {
@@ -136,11 +159,59 @@ TEST_F(RoundTrip, SavedGameComesBackFieldByField) {
     EXPECT_EQ(game.dayNumber, saved.dayNumber + 1);
 }
 
-TEST_F(RoundTrip, LoadRightAfterStartUpMeasuresChangesFromZero) {
+TEST_F(RoundTrip, DaysChangesReadAsTheyDidWhenSaved) {
+    enum class Before { StartUp, AnotherGame };
+    for (Before before : {Before::StartUp, Before::AnotherGame}) {
+        SCOPED_TRACE(before == Before::StartUp ? "load right after start-up"
+                                               : "load in the same run after another game");
+        resetProgramState();
+        restartKit();
+        probeSaveSlots();
+        setUpGameInPlay();
+        game.dayNumber = 1;
+        game.weekDay = 1;
+        ProgramMode = MODE_CONTINUE;
+        headless::script(
+            {key("N"), key("N"), key("N"), key("N"), key("G"), key("3"), key("X"), key(ENTER)});
+        EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+        ASSERT_EQ(game.dayNumber, 5);
+        const GameState saved = game;
+        const DaysChanges whenSaved = daysChangesOnShow();
+        ASSERT_NE(std::count(whenSaved.change.begin(), whenSaved.change.end(), 0.0f),
+                  STOCK_COUNT); // the prices did move
+
+        if (before == Before::StartUp) {
+            resetProgramState();
+            restartKit();
+            probeSaveSlots();
+        } else {
+            // another game with other companies and other prices, some days old
+            setUpGameInPlay();
+            for (int k = 1; k <= STOCK_COUNT; k++) game.stock[k].price *= 3;
+            game.dayNumber = 1;
+            game.weekDay = 1;
+            ProgramMode = MODE_CONTINUE;
+            headless::script({key("N"), key("N"), key("N")});
+            EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+            restartKit();
+        }
+        ASSERT_EQ(slotUsed[3], 1);
+        headless::script({key("3")});
+        EXPECT_TRUE(runUntilScriptEnds(loadGame));
+        expectSavedFieldsEqual(game, saved);
+        const DaysChanges afterLoad = daysChangesOnShow();
+        EXPECT_EQ(afterLoad.change, whenSaved.change);
+        EXPECT_TRUE(afterLoad.changeScreen == whenSaved.changeScreen);
+    }
+}
+
+TEST_F(RoundTrip, GameSavedOnItsFirstDayShowsNoChangeAfterALoad) {
+    // the history still holds the changes of a game played before in the same run
     ProgramMode = MODE_CONTINUE;
     headless::script({key("G"), key("2"), key("X"), key(ENTER)});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
     const GameState saved = game;
+    ASSERT_NE(saved.priceHistory[1], 0);
 
     resetProgramState();
     restartKit();
@@ -149,5 +220,5 @@ TEST_F(RoundTrip, LoadRightAfterStartUpMeasuresChangesFromZero) {
     headless::script({key("2")});
     EXPECT_TRUE(runUntilScriptEnds(loadGame));
     expectSavedFieldsEqual(game, saved);
-    for (size_t k = 1; k <= STOCK_COUNT; k++) EXPECT_EQ(game.stock[k].previousPrice, 0) << k;
+    for (int k = 1; k <= STOCK_COUNT; k++) EXPECT_EQ(dayChange(k), 0) << k;
 }

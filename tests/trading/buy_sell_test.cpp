@@ -117,6 +117,37 @@ TEST_F(BuySell, RefusedTradesLeaveEverythingAndTheDialogOpen) {
     EXPECT_EQ(headless::savedScreensInUse(), 1); // still open
 }
 
+struct SellCase {
+    float owned;
+    int tens;
+    float sold; // 0: refused, the dialog stays open
+};
+
+TEST_F(BuySell, ASaleOfLessThanOneStepAboveTheHoldingSellsItAll) {
+    const SellCase cases[] = {
+        {6, 1, 6},   // the odd lot a forced sale leaves
+        {13, 2, 13}, // the last step goes past the holding
+        {9, 1, 9},   // one short of a step
+        {10, 2, 0},  // a whole step more than is held
+        {9, 2, 0},   // more than a step
+        {0, 1, 0},   // nothing held
+        {16, 1, 10}, // less than is held: the quantity as set
+    };
+    for (const SellCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.owned << " held, " << c.tens * 10 << " to sell");
+        Stock& s = game.stock[1];
+        s.price = 2.5f;
+        s.sharesOwned = c.owned;
+        s.sharesAvailable = 5000;
+        game.cash = 100;
+        const bool closed = tradeOnRow1(then(plus(c.tens), {key("S")}));
+        EXPECT_EQ(closed, c.sold > 0);
+        EXPECT_EQ(s.sharesOwned, c.owned - c.sold);
+        EXPECT_EQ(s.sharesAvailable, 5000 + c.sold);
+        EXPECT_EQ(game.cash, 100 + 2.5 * c.sold);
+    }
+}
+
 TEST_F(BuySell, ATradeOfNothingCloses) {
     game.cash = 50;
     EXPECT_TRUE(tradeOnRow1({key("-"), key("B")}));

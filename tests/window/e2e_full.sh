@@ -329,6 +329,7 @@ for k in $(seq 1 28); do
         found=$change
     done
     [ -n "$found" ] || fail "stock $k shows no change"
+    change_when_saved[$k]=$found # no day passes before the save below
 done
 click_game 160 100
 see changes_closed "same 0 0 320 200 $game_traded"
@@ -494,13 +495,18 @@ day=$(calc "int(value('$saved_day'))")
 see loaded "${list1[@]}" "$(day_check "$day")" "text $CASH_FIGURE $C_CASH $C_PANEL ' $YEAR_CASH'"
 loaded=$LAST
 
-note "K right after the load: each change is the whole price (nothing to measure it from)"
+note "K right after the load: each change as it was when the game was saved"
 press k
-see changes_loaded "has 106 37 30 6 47"
-for row in $(seq 1 14); do
-    price=$(read_text "$loaded" $LIST_PRICE_X "$(list_row_y "$row")" $C_PRICE 0)
-    change=$(read_on_last 106 "$(list_row_y "$row")" 47 0)
-    same_value "$price" "$change" || fail "stock $row: change '$change' after the load, price '$price'"
+mapfile -t checks < <(grid_name_checks $SCENARIO1)
+see changes_loaded "${checks[@]}"
+for k in $(seq 1 28); do
+    col=$(((k - 1) / 14 + 1)) row=$(((k - 1) % 14 + 1)) found=""
+    for colour in 47 43 40; do
+        change=$(read_on_last "${CHANGE_X[$col]}" "$(list_row_y "$row")" "$colour" 0)
+        [ -n "$change" ] && found=$change
+    done
+    same_value "$found" "${change_when_saved[$k]}" ||
+        fail "stock $k: change '$found' after the load, '${change_when_saved[$k]}' when saved"
 done
 press space
 see changes_loaded_closed "same 0 0 320 200 $loaded"

@@ -180,8 +180,9 @@ void brassFrame(Canvas& c, int x1, int y1, int x2, int y2) {
     c.rect(x1, y1, x2, y2, col::SOOT(0));
     c.rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, col::BRASS(13));
     c.rect(x1 + 2, y1 + 2, x2 - 2, y2 - 2, col::BRASS(8));
-    for (int x = x1 + 2; x <= x2 - 2; x++) c.set(x, y2 - 1, col::BRASS(5));
-    for (int y = y1 + 2; y <= y2 - 2; y++) c.set(x2 - 1, y, col::BRASS(5));
+    // The shaded bottom and right sides meet in a shaded corner, not a bright one.
+    for (int x = x1 + 2; x <= x2 - 1; x++) c.set(x, y2 - 1, col::BRASS(5));
+    for (int y = y1 + 2; y <= y2 - 1; y++) c.set(x2 - 1, y, col::BRASS(5));
     c.rect(x1 + 3, y1 + 3, x2 - 3, y2 - 3, col::SOOT(0));
 }
 

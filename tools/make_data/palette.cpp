@@ -66,15 +66,21 @@ PaletteBytes buildPalette() {
     set(pal, col::DAY_MAGENTA, {50, 12, 54});
     set(pal, col::FALL_RED, {56, 8, 8});
     set(pal, col::NAME_LIME, {28, 36, 0});
-    set(pal, col::FIELD_GREEN, {18, 35, 0});
+    // Only the scenario screen's chosen market and length are drawn in 46: dark on the pale
+    // field, so the choice reads at a glance.
+    set(pal, col::FIELD_GREEN, {0, 22, 0});
     set(pal, col::RISE_GREEN, {10, 37, 6});
+    // The skill screen's chosen box: a deep red ring on the pale mat, where the other boxes,
+    // drawn in the mat's own 23, show nothing.
+    set(pal, col::SELECT_RING, {46, 0, 0});
 
-    // The help ramp, warm yellow through green to cyan, pale enough for the dark help page;
-    // the fields among them stay pale for the dark texts drawn on them. 28 carries both black
-    // figures and the white "PRODUC #." label, so it is a middle teal.
+    // The help ramp, warm yellow through green to cyan, pale enough for the black help page
+    // (7:1 at the least); the fields among them stay pale for the dark texts drawn on them. 28
+    // carries the black buy/sell figures, the white "PRODUC #." label and help line 13: a
+    // grey teal just bright enough for 7:1 on black, where white on it still reads at about 3:1.
     const Rgb help[14] = {{63, 58, 36}, {63, 60, 40}, {60, 62, 38}, {56, 63, 40}, {54, 63, 44},
                           {62, 60, 48}, {50, 63, 46}, {46, 62, 48}, {44, 62, 52}, {42, 62, 56},
-                          {44, 62, 60}, {46, 60, 63}, {14, 34, 38}, {48, 63, 63}};
+                          {44, 62, 60}, {46, 60, 63}, {27, 39, 38}, {48, 63, 63}};
     for (int i = 0; i < 14; i++) set(pal, col::HELP_FIRST + i, help[i]);
 
     ramp(pal, col::NAVY, {{1, 2, 6}, {8, 12, 26}, {22, 30, 50}});
@@ -85,7 +91,7 @@ PaletteBytes buildPalette() {
     ramp(pal, col::SOOT, {{3, 3, 4}, {12, 12, 14}});
     set(pal, col::RUIN_TEXT, {63, 54, 36});
     ramp(pal, col::INK, {{2, 3, 10}, {4, 6, 16}});
-    set(pal, col::HELP_BG, {4, 6, 18});
+    set(pal, col::HELP_BG, {0, 0, 0}); // black, so that help line 13 in 28 reads at 7:1
     ramp(pal, col::WOOD, {{10, 5, 2}, {30, 16, 6}, {50, 36, 20}});
     ramp(pal, col::SKIN, {{20, 11, 6}, {44, 28, 18}, {63, 50, 40}});
     ramp(pal, col::BRICK, {{14, 4, 3}, {34, 12, 8}, {50, 24, 16}});

@@ -103,6 +103,29 @@ Canvas tickerStrip() {
 
 // --- pcx\BuySell.pcx: XOR onto the black box (42, 32)-(254, 141) -------------------------------
 constexpr int DIALOG_X1 = 42, DIALOG_Y1 = 32, DIALOG_X2 = 254, DIALOG_Y2 = 141;
+constexpr int SEAL_X = 221, SEAL_Y = 56; // the emblem above the buttons, the same for every stock
+
+// The trading floor's seal: a brass coin with the dollar sign and a ring of beads on a ribbon,
+// in brass and red only, so it cannot be taken for a chart of the stock.
+void tradingSeal(Canvas& c) {
+    c.disc(SEAL_X + 1, SEAL_Y + 1, 16, SOOT(0));
+    c.disc(SEAL_X, SEAL_Y, 16, BRASS(3));
+    c.disc(SEAL_X, SEAL_Y, 15, BRASS(9));
+    c.disc(SEAL_X - 1, SEAL_Y - 1, 13, BRASS(13));
+    c.disc(SEAL_X, SEAL_Y, 12, BRASS(10));
+    for (int i = 0; i < 16; i++) {
+        static const int dx[16] = {0, 5, 10, 12, 14, 12, 10, 5, 0, -5, -10, -12, -14, -12, -10, -5};
+        static const int dy[16] = {-14, -12, -10, -5, 0, 5, 10, 12, 14, 12, 10, 5, 0, -5, -10, -12};
+        c.set(SEAL_X + dx[i], SEAL_Y + dy[i], BRASS(15));
+    }
+    drawTextCentred(c, SEAL_X + 1, SEAL_Y - 6, "$", BRASS(4), -1, Font::Grid, 2);
+    drawTextCentred(c, SEAL_X, SEAL_Y - 7, "$", BRASS(15), -1, Font::Grid, 2);
+    // The ribbon across the foot of the coin, its two ends folded back.
+    c.fill(SEAL_X - 24, SEAL_Y + 12, SEAL_X - 19, SEAL_Y + 19, BRICK(2));
+    c.fill(SEAL_X + 19, SEAL_Y + 12, SEAL_X + 24, SEAL_Y + 19, BRICK(2));
+    bevel(c, SEAL_X - 20, SEAL_Y + 10, SEAL_X + 20, SEAL_Y + 18, BRICK(7), BRICK(5), BRICK(1));
+    drawTextCentred(c, SEAL_X, SEAL_Y + 12, "TRADE", WHITE);
+}
 
 Canvas buySell() {
     Canvas c(320, 200, BLACK);
@@ -128,13 +151,7 @@ Canvas buySell() {
     const char* labels[4] = {"GRAPH", "BUY", "SELL", "CLOSE"};
     for (int k = 0; k < 4; k++)
         keyButton(c, 206, 87 + 11 * k, 237, 93 + 11 * k, labels[k], labels[k][0]);
-    // A little chart above the buttons.
-    field(c, 196, 40, 246, 78, BLACK);
-    for (int x = 198; x < 245; x += 6) c.fill(x, 42, x, 76, NAVY(3));
-    c.line(198, 72, 210, 64, RISE_GREEN);
-    c.line(210, 64, 218, 68, FALL_RED);
-    c.line(218, 68, 232, 50, RISE_GREEN);
-    c.line(232, 50, 244, 46, RISE_GREEN);
+    tradingSeal(c);
     return c;
 }
 

@@ -284,7 +284,22 @@ Canvas expense() {
 }
 
 // --- pcx\bankroot.pcx: the ruin. Texts 140 on 209; the figure starts at (165, 47) ----------------
-constexpr int LEDGE_Y = 75, RIVER_Y = 182;
+// The figure's feet are on the sheet's row 25, so the ledge top is at 47 + 26. Its arms reach
+// x 181, so the first sign starts right of that. The second sign's texts run to the last
+// column of the screen: it stands against the right edge, which closes it where they run.
+constexpr int LEDGE_Y = 73, RIVER_Y = 182, SCREEN_RIGHT = 319;
+constexpr int SIGN1_X1 = 182, SIGN1_Y1 = 46, SIGN1_X2 = 248, SIGN1_Y2 = 95;
+constexpr int SIGN2_X1 = 256, SIGN2_Y1 = 76, SIGN2_Y2 = 113;
+constexpr int SIGN2_TEXT_Y1 = 80, SIGN2_TEXT_Y2 = 109;
+
+// A board of 209 in a thin frame (a dark outline and one brass line, light top and left).
+void sign(Canvas& c, int x1, int y1, int x2, int y2) {
+    c.rect(x1, y1, x2, y2, SOOT(0));
+    c.rect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, BRASS(5));
+    c.fill(x1 + 1, y1 + 1, x2 - 1, y1 + 1, BRASS(13));
+    c.fill(x1 + 1, y1 + 1, x1 + 1, y2 - 1, BRASS(13));
+    c.fill(x1 + 2, y1 + 2, x2 - 2, y2 - 2, RUIN_FIELD);
+}
 
 Canvas bankrupt() {
     Canvas c(320, 200);
@@ -297,11 +312,14 @@ Canvas bankrupt() {
             c.fill(x, y, x + 4, y + 5, (x + y) % 3 ? LAMP(0) : SOOT(1));
     c.fill(92, LEDGE_Y, 186, LEDGE_Y + 3, STEEL(10));
     c.fill(92, LEDGE_Y + 4, 186, LEDGE_Y + 5, STEEL(4));
-    // The two signs with the ruin texts.
-    brassFrame(c, 180, 45, 249, 96);
-    c.fill(184, 49, 245, 92, RUIN_FIELD);
-    brassFrame(c, 256, 76, 319, 113);
-    c.fill(259, 79, 319, 110, RUIN_FIELD);
+    // The two signs with the ruin texts; the second one's frame ends at the screen's edge above
+    // and below its texts.
+    sign(c, SIGN1_X1, SIGN1_Y1, SIGN1_X2, SIGN1_Y2);
+    sign(c, SIGN2_X1, SIGN2_Y1, SCREEN_RIGHT + 2, SIGN2_Y2);
+    c.fill(SCREEN_RIGHT - 1, SIGN2_Y1 + 1, SCREEN_RIGHT - 1, SIGN2_TEXT_Y1 - 1, BRASS(5));
+    c.fill(SCREEN_RIGHT, SIGN2_Y1, SCREEN_RIGHT, SIGN2_TEXT_Y1 - 1, SOOT(0));
+    c.fill(SCREEN_RIGHT - 1, SIGN2_TEXT_Y2 + 1, SCREEN_RIGHT - 1, SIGN2_Y2 - 1, BRASS(5));
+    c.fill(SCREEN_RIGHT, SIGN2_TEXT_Y2 + 1, SCREEN_RIGHT, SIGN2_Y2, SOOT(0));
     // The river: its surface at y 182, where the game puts the water back over the figure.
     c.fill(170, 172, 225, 181, STEEL(5));
     c.fill(170, 172, 225, 173, STEEL(10));

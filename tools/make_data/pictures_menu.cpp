@@ -101,7 +101,9 @@ Canvas light() {
     drawText(c, ox + 140, oy + 5, "ENTER: TRADE", WHITE);
     drawText(c, ox + 140, oy + 12, "ESC: BACK", STEEL(12));
     drawText(c, ox + 10, oy + 20, "TYPE A STOCK NUMBER, 1 TO 28", STEEL(12));
-    paintFigure(c, RUIN_A_X, RUIN_A_Y, FALLING, 28);
+    // One column to the left (the drawing's first column is empty), so that the raised arms
+    // end at x 181 on the ruin screen, short of the sign beside the ledge.
+    paintFigure(c, RUIN_A_X - 1, RUIN_A_Y, FALLING, 28);
     paintFigure(c, RUIN_B_X, RUIN_B_Y, ROWER, 18);
     return c;
 }
@@ -262,16 +264,13 @@ Canvas skill() {
     c.gradientV(0, 160, 319, 199, NAVY, 0, 2);
     drawTitle(c, 160, 16, "CHOOSE YOUR SKILL", 2);
     brassFrame(c, SKILL_PANEL_X1 - 4, SKILL_PANEL_Y1 - 4, SKILL_PANEL_X2 + 4, SKILL_PANEL_Y2 + 4);
-    c.gradientV(SKILL_PANEL_X1, SKILL_PANEL_Y1, SKILL_PANEL_X2, SKILL_PANEL_Y2, NAVY, 7, 3);
-    drawTextCentred(c, 150, SKILL_PANEL_Y1 + 2, "SKILL       START CASH", BRASS(12));
+    // One pale mat of 23 under all the boxes: redrawing a box outline in 23 leaves no trace of
+    // it, so only the chosen box, ringed in 32, stands out.
+    c.fill(SKILL_PANEL_X1, SKILL_PANEL_Y1, SKILL_PANEL_X2, SKILL_PANEL_Y2, SKILL_FIELD);
+    drawTextCentred(c, 150, SKILL_PANEL_Y1 + 2, "SKILL       START CASH", NAVY(2));
     const char* labels[4] = {"TO EASY", "SEEMS NORMAL", "I'M A PRO", "MAIN MENU"};
     const char* notes[4] = {"5000 $", "2000 $", "2000 $", ""};
-    for (int k = 0; k < 4; k++) {
-        const int y = SKILL_BOX_Y[k];
-        // A pale mat of 23 round the box: redrawing the box outline in 23 removes it.
-        c.fill(SKILL_BOX_X1 - 2, y - 2, SKILL_BOX_X2 + 2, y + 14, SKILL_FIELD);
-        skillFace(c, y, labels[k], notes[k]);
-    }
+    for (int k = 0; k < 4; k++) skillFace(c, SKILL_BOX_Y[k], labels[k], notes[k]);
     drawTextCentred(c, 160, 166, "ARROWS AND ENTER, OR CLICK A SKILL", STEEL(13));
     return c;
 }
@@ -283,6 +282,7 @@ constexpr int YEARS_X1 = 159, YEARS_X2 = 199;
 constexpr int YEARS_Y[4] = {41, 60, 79, 98}; // 13 rows each
 constexpr int OK_X1 = 214, OK_Y1 = 41, OK_X2 = 254, OK_Y2 = 54;
 constexpr int VALUE_X = 207, SCENARIO_VALUE_Y = 127, YEARS_VALUE_Y = 142;
+constexpr int CHOICE_X1 = 160, CHOICE_Y1 = 114, CHOICE_X2 = 232, CHOICE_Y2 = 154;
 
 void card(Canvas& c, int y1, int y2, const std::string& key, const std::string& title, bool wild) {
     bevel(c, CARD_X1, y1, CARD_X2, y2, BRASS(13), BRASS(8), BRASS(3));
@@ -322,8 +322,12 @@ Canvas scenario() {
     for (int k = 0; k < 4; k++)
         keyButton(c, YEARS_X1, YEARS_Y[k], YEARS_X2, YEARS_Y[k] + 12, years[k], years[k][0]);
     keyButton(c, OK_X1, OK_Y1, OK_X2, OK_Y2, "OK", 'O');
-    drawText(c, 160, SCENARIO_VALUE_Y, "MARKET", WHITE);
-    drawText(c, 160, YEARS_VALUE_Y, "YEARS", WHITE);
+    // The choice so far, which the game writes into the two fields, on a pale card of its own.
+    bevel(c, CHOICE_X1, CHOICE_Y1, CHOICE_X2, CHOICE_Y2, BRASS(13), SCENARIO_FIELD, BRASS(3));
+    drawText(c, CHOICE_X1 + 4, CHOICE_Y1 + 3, "YOUR CHOICE", NAVY(2));
+    c.fill(CHOICE_X1 + 3, CHOICE_Y1 + 10, CHOICE_X2 - 3, CHOICE_Y1 + 10, BRASS(8));
+    drawText(c, 166, SCENARIO_VALUE_Y, "MARKET", NAVY(2));
+    drawText(c, 166, YEARS_VALUE_Y, "YEARS", NAVY(2));
     field(c, VALUE_X - 2, SCENARIO_VALUE_Y - 2, VALUE_X + 16, SCENARIO_VALUE_Y + 7, SCENARIO_FIELD);
     field(c, VALUE_X - 2, YEARS_VALUE_Y - 2, VALUE_X + 16, YEARS_VALUE_Y + 7, SCENARIO_FIELD);
     drawText(c, 214, 62, "PICK A", STEEL(13));

@@ -1,0 +1,126 @@
+// The screens of the player's manual (docs/manual.md), played as a player meets them: a new
+// TO EASY game on the first scenario, some days of trading, the dialogs and views, the bill,
+// help and the ruin. Each screen is checked for what the manual says of it and left as a PNG
+// in the test's folder, from where the manual's pictures are copied.
+#include "game/game.h"
+#include "market/market.h"
+#include "shell/random.h"
+#include "shell/shell.h"
+#include "tests/game/screen_look.h"
+#include "tests/support/fixture.h"
+#include "trading/trading.h"
+
+using headless::click;
+using headless::ENTER;
+using headless::extended;
+using headless::key;
+using headless::Step;
+
+namespace {
+
+class ManualScreens : public HeadlessTest {
+  protected:
+    void SetUp() override {
+        HeadlessTest::SetUp();
+        probeSaveSlots();
+        seedGenerator(1990);
+    }
+    // Runs `body` on `steps` and leaves its screen open when the script runs out; the shot is
+    // taken with the screen faded in.
+    template <class F> void shoot(const std::string& name, const std::vector<Step>& steps, F body) {
+        headless::script(steps);
+        runUntilScriptEnds(body);
+        setPalette(palette, 0, 255);
+        snapshot(name);
+    }
+    void play(const std::vector<Step>& steps) {
+        ProgramMode = MODE_CONTINUE;
+        headless::script(steps);
+        EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+        restartKit();
+    }
+    static std::vector<Step> days(int n) {
+        std::vector<Step> steps;
+        // O closes a dividend and the weekly bill when they come, and does nothing on the game
+        // screen
+        for (int i = 0; i < n; i++) steps.insert(steps.end(), {key("N"), key("O"), key("O")});
+        return steps;
+    }
+};
+
+} // namespace
+
+TEST_F(ManualScreens, AGameAsThePlayerMeetsIt) {
+    ProgramMode = MODE_MAIN_MENU;
+    shoot("manual_menu", {}, mainMenu);
+    restartKit();
+
+    ProgramMode = MODE_NEW_GAME;
+    shoot("manual_skill", {extended(headless::SCAN_DOWN)}, runGameScreen);
+    EXPECT_EQ(pixelAt(94, 86), 32); // the box stands on the second skill
+    restartKit();
+    ProgramMode = MODE_NEW_GAME;
+    shoot("manual_scenario", {key(ENTER), key("V")}, runGameScreen);
+    EXPECT_TRUE(showsText(" 5", 207, 142, 46, 25));
+    restartKit();
+
+    // the game itself: TO EASY, the first scenario, one year
+    ProgramMode = MODE_NEW_GAME;
+    headless::script({key(ENTER), key("O")});
+    EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+    restartKit();
+    ASSERT_EQ(game.cash, 5000);
+    play({key(" "), key("3"), key(ENTER), key("+"), key("+"), key("+"), key("B")});
+    ASSERT_EQ(game.stock[3].sharesOwned, 30);
+    play(days(12));
+    ASSERT_EQ(game.dayNumber, 13);
+
+    // the ticker strip on, and time for its text to come in from the right
+    ProgramMode = MODE_CONTINUE;
+    std::vector<Step> waiting = {key("I")};
+    for (int i = 0; i < 160; i++) waiting.push_back(headless::move(150, 100));
+    shoot("manual_game", waiting, runGameScreen);
+    EXPECT_TRUE(showsText(game.stock[1].name, 14, 37, 45, 0));
+    restartKit();
+    play({key("I")}); // the strip off again for the other screens
+
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_trade", {click(50, 54), key("+"), key("+")}, runGameScreen);
+    EXPECT_TRUE(showsText(numberText(game.stock[3].sharesOwned), 75, 61, 0, 28));
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_graph", {click(50, 54), key("G")}, runGameScreen);
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_newspaper", {key("J")}, runGameScreen);
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_changes", {key("K")}, runGameScreen);
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_portfolio", {key("T")}, runGameScreen);
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_loan", {key("L")}, runGameScreen);
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_help", {key("H")}, runGameScreen);
+    restartKit();
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_save", {key("G")}, runGameScreen);
+    restartKit();
+
+    // the next bill: the days up to the seventh of the week
+    play(days(6 - game.weekDay));
+    ProgramMode = MODE_CONTINUE;
+    shoot("manual_bill", {key("N")}, runGameScreen);
+    EXPECT_TRUE(showsText(" 10", 114, 84, 0, 15));
+    restartKit();
+
+    // the ruin runs to its end; the figure is put back on its ledge as the screen opens with it
+    shoot("manual_ruin", {}, [] {
+        ruinScreen();
+        putSprite(MODE_COPY, 0, 165, 47, ruinSpriteA);
+    });
+    EXPECT_TRUE(showsText("you lost all", 260, 104, 140, 209));
+}
