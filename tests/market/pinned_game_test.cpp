@@ -3,6 +3,7 @@
 // day, must stay exactly what they were. Any change to the arithmetic of the day, however
 // small, moves a price by a cent somewhere in ten years and shows up here.
 #include "game/game.h"
+#include "gfx/headless.h"
 #include "game/save_file.h"
 #include "market/day_rules.h"
 #include "market/market.h"
@@ -47,6 +48,8 @@ struct PinnedGame {
 // Set up as a new game is, on the frozen table.
 void startPinnedGame(const PinnedGame& g) {
     resetProgramState();
+    // The rules reseed from the clock: the headless kit's clock stands at its start of 10:00.
+    headless::start();
     seedGenerator(g.seed);
     game.tickerMode = 1;
     game.dayNumber = 1;
