@@ -15,16 +15,6 @@
 #include <string>
 #include <vector>
 
-const Skill SKILLS[3] = {
-    {"TO EASY", 5000, 2.1f},
-    {"SEEMS NORMAL", 2000, 1.8f},
-    {"I'M A PRO", 2000, 0.9f},
-};
-
-const char* strategyName(Strategy s) {
-    return s == Strategy::Hold ? "hold" : s == Strategy::Trade ? "trade" : "strong";
-}
-
 namespace {
 
 struct Options {

@@ -181,6 +181,16 @@ void trade(const Player& player, std::vector<float>& boughtAt) {
 
 bool traceGames = false;
 
+const Skill SKILLS[3] = {
+    {"TO EASY", 5000, 2.1f},
+    {"SEEMS NORMAL", 2000, 1.8f},
+    {"I'M A PRO", 2000, 0.9f},
+};
+
+const char* strategyName(Strategy s) {
+    return s == Strategy::Hold ? "hold" : s == Strategy::Trade ? "trade" : "strong";
+}
+
 GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength,
                     const PlaySettings& settings, unsigned long long seed) {
     const Strategy strategy = settings.strategy;

@@ -47,7 +47,7 @@ ScreenView lookAtScreens() {
         o.sharesAvailable = s.sharesAvailable;
         o.sharesOwned = s.sharesOwned;
         for (int d = 0; d < HISTORY_DAYS; d++)
-            o.history[d] = game.priceHistory[HISTORY_DAYS * (k - 1) + 1 + d];
+            o.history[size_t(d)] = game.priceHistory[HISTORY_DAYS * (k - 1) + 1 + d];
         o.strikeDaysShown = strikeDaysPrinted(s.strikeDays);
     }
     v.paper.boomPercent = int(std::lround(double(game.marketEvent) * 100));

@@ -19,6 +19,7 @@ struct StockOnScreen {
     float sharesOwned = 0;
     std::array<float, VIEW_HISTORY> history{}; // the graph: newest day first
     int strikeDaysShown = 0;                   // the paper's "(7)"; 0 when not on strike
+    bool operator==(const StockOnScreen&) const = default;
 };
 
 struct Newspaper {
@@ -26,6 +27,7 @@ struct Newspaper {
     bool foodDisaster = false;
     int goldPrice = 0, oilPrice = 0;
     int goldSign = 0, oilSign = 0; // the arrows: +1 up, 0 level, -1 down
+    bool operator==(const Newspaper&) const = default;
 };
 
 struct ScreenView {
@@ -34,6 +36,7 @@ struct ScreenView {
     double cash = 0, savings = 0, loan = 0;
     std::array<StockOnScreen, VIEW_STOCKS + 1> stock{}; // 1..28
     Newspaper paper;
+    bool operator==(const ScreenView&) const = default;
 };
 
 // The screens of the game in play, as they stand now.
