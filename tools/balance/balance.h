@@ -80,6 +80,7 @@ struct GameResult {
     double highestCash = 0;       // over the game, for the widths of the money panel
     float highestPrice = 0;       // over all stocks and days
     int daysAtCeiling = 0;        // stock-days with the price above basePrice - 3
+    std::vector<int> ceilingDays; // per stock 1..28
     std::vector<float> pricePath; // one stock's price every day, when asked for
 };
 

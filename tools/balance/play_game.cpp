@@ -202,6 +202,7 @@ GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& sk
     r.lowPrice.assign(STOCK_COUNT + 1, 1e30f);
     r.highPrice.assign(STOCK_COUNT + 1, -1e30f);
     r.openingPrice.assign(STOCK_COUNT + 1, 0);
+    r.ceilingDays.assign(STOCK_COUNT + 1, 0);
     std::vector<float> boughtAt(STOCK_COUNT + 1, 0);
     for (int k = 1; k <= STOCK_COUNT; k++) r.openingPrice[k] = game.stock[k].price;
     for (;;) {
@@ -227,7 +228,8 @@ GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& sk
             if (p == 0) r.daysAtZero++;
             if (p < 0) r.negativePrices++;
             r.highestPrice = std::max(r.highestPrice, p);
-            if (double(p) > double(game.stock[k].basePrice) - 3) r.daysAtCeiling++;
+            if (double(p) > double(game.stock[k].basePrice) - 3)
+                r.daysAtCeiling++, r.ceilingDays[k]++;
         }
         r.highestCash = std::max({r.highestCash, game.cash, game.savings, game.loan});
         if (settings.pathStock > 0) r.pricePath.push_back(game.stock[settings.pathStock].price);

@@ -19,12 +19,24 @@ struct GameSummary {
     int daysAtCeiling;
     double highestMoney;
     float highestPrice;
+    float worstCeiling; // the share of the game the stock longest at its ceiling spent there
 };
 
 GameSummary summarise(const GameResult& r) {
-    return {r.score,       r.ruined,        r.daysPlayed,  r.strikes,
-            r.boomsUp,     r.boomsDown,     r.disasters,   r.forcedLoans,
-            r.forcedSales, r.daysAtCeiling, r.highestCash, r.highestPrice};
+    const int most = *std::max_element(r.ceilingDays.begin(), r.ceilingDays.end());
+    return {r.score,
+            r.ruined,
+            r.daysPlayed,
+            r.strikes,
+            r.boomsUp,
+            r.boomsDown,
+            r.disasters,
+            r.forcedLoans,
+            r.forcedSales,
+            r.daysAtCeiling,
+            r.highestCash,
+            r.highestPrice,
+            float(most) / float(std::max(1, r.daysPlayed))};
 }
 
 bool readAll(int fd, void* to, size_t n) {
@@ -102,6 +114,7 @@ RunFigures figuresOf(int scenario, const Skill& skill, Strategy strategy, int ga
         if (!g.ruined && g.score > skill.cash) ahead++;
         days += g.days;
         ceiling += g.daysAtCeiling;
+        f.worstCeiling = std::max(f.worstCeiling, double(g.worstCeiling));
         f.highestMoney = std::max(f.highestMoney, g.highestMoney);
         f.highestPrice = std::max(f.highestPrice, g.highestPrice);
         f.forcedLoans += g.forcedLoans, f.forcedSales += g.forcedSales;
@@ -178,9 +191,10 @@ void printTable(const Scenarios& scenarios, const ReportSettings& settings,
                 "highest price on any day; stock-days at the ceiling (above basePrice - 3)\n");
     for (const RunFigures& r : runs)
         std::printf("  %d %-12s %-6s loans %5.2f sales %6.2f | money %12.2f price %9.2f | "
-                    "ceiling %5.1f%%\n",
+                    "ceiling %5.1f%%, longest stock %5.1f%%\n",
                     r.scenario, r.skill->name, strategyName(r.strategy), r.forcedLoans,
-                    r.forcedSales, r.highestMoney, double(r.highestPrice), 100 * r.ceilingShare);
+                    r.forcedSales, r.highestMoney, double(r.highestPrice), 100 * r.ceilingShare,
+                    100 * r.worstCeiling);
     if (!runs.empty())
         std::printf("events a year: strikes %.1f  booms up %.2f  down %.2f  food disasters %.2f\n",
                     runs[0].strikes, runs[0].boomsUp, runs[0].boomsDown, runs[0].disasters);
@@ -200,32 +214,39 @@ void printJson(const std::vector<RunFigures>& runs) {
 }
 
 void printPrices(const Scenarios& scenarios, const ReportSettings& settings) {
-    // A handful of games of the simple trader on SEEMS NORMAL show the price ranges.
+    // A handful of games on TO EASY, where prices climb fastest, show the price ranges and how
+    // long stocks sit at their ceilings. The market does not depend on
+    // the player, so one who never trades will do, given cash enough to last the whole game.
+    const Skill rich{SKILLS[0].name, 1e7, SKILLS[0].skillBias};
     const int games = std::min(settings.games, 40);
     for (int n = 1; n <= 2; n++) {
         std::vector<GameResult> results;
         PlaySettings play = settings.play;
         play.strategy = Strategy::Hold;
         for (int g = 0; g < games; g++)
-            results.push_back(playGame(scenarios.companies[n], SKILLS[1], settings.gameLength, play,
+            results.push_back(playGame(scenarios.companies[n], rich, settings.gameLength, play,
                                        gameSeed(settings.seed, g)));
-        std::printf("\nscenario %d, SEEMS NORMAL, %d games: prices per company\n", n, games);
+        std::printf("\nscenario %d, TO EASY, %d games: prices per company\n", n, games);
         std::printf("  %-15s %6s %5s %5s %6s | %8s %8s %8s %8s\n", "company", "base", "vol", "off",
                     "sector", "open", "low", "median hi", "high");
         for (int k = 1; k <= 28; k++) {
             std::vector<double> open, highs;
-            double low = 1e30, high = -1e30;
+            double low = 1e30, high = -1e30, ceiling = 0, mostCeiling = 0;
             for (const GameResult& r : results) {
+                const double share = double(r.ceilingDays[size_t(k)]) / r.daysPlayed;
+                ceiling += share / double(results.size());
+                mostCeiling = std::max(mostCeiling, share);
                 open.push_back(r.openingPrice[size_t(k)]);
                 highs.push_back(r.highPrice[size_t(k)]);
                 low = std::min(low, double(r.lowPrice[size_t(k)]));
                 high = std::max(high, double(r.highPrice[size_t(k)]));
             }
             const CompanyValues& c = scenarios.companies[n][size_t(k - 1)];
-            std::printf("  %-15s %6.1f %5.1f %5.1f %6.0f | %8.2f %8.2f %8.2f %8.2f\n",
-                        c.name.c_str(), double(c.basePrice), double(c.volatility),
-                        double(c.moveOffset), double(c.sector), quantile(open, 0.5), low,
-                        quantile(highs, 0.5), high);
+            std::printf(
+                "  %-15s %6.1f %5.1f %5.2f %6.0f | %8.2f %8.2f %8.2f %8.2f | %5.1f%% %5.1f%%\n",
+                c.name.c_str(), double(c.basePrice), double(c.volatility), double(c.moveOffset),
+                double(c.sector), quantile(open, 0.5), low, quantile(highs, 0.5), high,
+                100 * ceiling, 100 * mostCeiling);
         }
     }
 }

@@ -34,6 +34,7 @@ struct RunFigures {
     double highestMoney = 0; // cash, savings or loan, the largest on any day of any game
     float highestPrice = 0;  // of any stock on any day
     double ceilingShare = 0; // of all stock-days, those above basePrice - 3
+    double worstCeiling = 0; // the most any one stock spent there in one game, as a share
     double forcedLoans = 0, forcedSales = 0;                       // a game
     double strikes = 0, boomsUp = 0, boomsDown = 0, disasters = 0; // a year
 };
