@@ -42,7 +42,7 @@ struct StrongHabits {
     int lookback = 30;         // days of the graph it reads
     int stallDays = 6;         // a stock that has not risen on so many quiet days is stuck
     double buyGain = 0.004;    // expected gain a day, as a share of the price, to buy
-    int holdings = 3;          // stocks held at most at once
+    int holdings = 2;          // stocks held at most at once
     double borrowGain = 0.015; // expected gain a day above which a loan pays for itself
     double keepForBill = 230;  // cash kept on the day before the weekly bill
 };

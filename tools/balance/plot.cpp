@@ -72,7 +72,7 @@ std::string shortMoney(double v) {
 
 void scorePanel(Canvas& c, int x0, int y0, const std::vector<const RunFigures*>& runs) {
     c.fill(x0, y0, x0 + PANEL_W, y0 + PANEL_H, {255, 255, 255});
-    for (double tick : {-10000.0, -1000.0, 0.0, 1000.0, 10000.0, 100000.0, 1000000.0, 1e7}) {
+    for (double tick : {-1000.0, 0.0, 1000.0, 10000.0, 100000.0, 1000000.0}) {
         const int x = x0 + int(scaled(tick) * PANEL_W);
         c.line(x, y0, x, y0 + PANEL_H, GRID);
         c.text(x - 8, y0 + PANEL_H + 3, shortMoney(tick), INK);
