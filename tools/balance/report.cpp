@@ -204,11 +204,13 @@ void printJson(const std::vector<RunFigures>& runs) {
     std::printf("[");
     for (size_t i = 0; i < runs.size(); i++) {
         const RunFigures& r = runs[i];
+        char ruinDay[32] = "null";
+        if (r.ruined > 0) std::snprintf(ruinDay, sizeof ruinDay, "%.1f", r.ruinDay);
         std::printf("%s\n  {\"scenario\": %d, \"skill\": \"%s\", \"player\": \"%s\", "
                     "\"games\": %d, \"ruined\": %.4g, \"ahead\": %.4g, \"median\": %.1f, "
-                    "\"ruin_day\": %.1f, \"p25\": %.1f, \"p75\": %.1f}",
+                    "\"ruin_day\": %s, \"p25\": %.1f, \"p75\": %.1f}",
                     i ? "," : "", r.scenario, r.skill->name, strategyName(r.strategy), r.games,
-                    r.ruined, r.ahead, r.median, r.ruinDay, r.p25, r.p75);
+                    r.ruined, r.ahead, r.median, ruinDay, r.p25, r.p75);
     }
     std::printf("\n]\n");
 }
