@@ -3,8 +3,8 @@
 // day, must stay exactly what they were. Any change to the arithmetic of the day, however
 // small, moves a price by a cent somewhere in ten years and shows up here.
 #include "game/game.h"
-#include "gfx/headless.h"
 #include "game/save_file.h"
+#include "gfx/headless.h"
 #include "market/day_rules.h"
 #include "market/market.h"
 #include "shell/arith.h"
