@@ -70,8 +70,9 @@ double loanLimit(const ScreenView& v) {
     return std::max(0.0, std::min(limit, LOAN_CEILING));
 }
 
+// The dialog sells in tens: the odd shares a forced sale may leave cannot be sold.
 void sell(std::vector<Order>& orders, int k, double q, double price, double& cash) {
-    for (double left = q; left > 0;) {
+    for (double left = std::floor(q / LOT) * LOT; left > 0;) {
         const double lot = std::min(left, MAX_LOT);
         orders.push_back({Order::Sell, k, lot});
         cash += lot * price;
@@ -154,23 +155,21 @@ std::vector<Order> strongOrders(const ScreenView& v, StrongMemory& m, const Stro
     double invested = 0;
     for (int k : best) invested += double(v.stock[k].sharesOwned) * double(v.stock[k].price);
     const double total = cash + invested - keep;
-    for (size_t i = 0; i < best.size(); i++) {
-        const int k = best[i];
-        const StockOnScreen& s = v.stock[k];
+    auto target = [&](const StockOnScreen& s) {
         const double budget = total / double(best.size());
-        double target = std::floor(budget / double(s.price) / LOT) * LOT;
-        target = std::min(target, std::floor((s.sharesAvailable + s.sharesOwned) / LOT) * LOT);
-        target = std::max(target, 0.0);
-        if (target < s.sharesOwned) sell(orders, k, s.sharesOwned - target, s.price, cash);
-    }
+        const double affordable = std::floor(budget / double(s.price) / LOT) * LOT;
+        const double onMarket = std::floor((s.sharesAvailable + s.sharesOwned) / LOT) * LOT;
+        return std::max(0.0, std::min(affordable, onMarket));
+    };
+    for (int k : best)
+        if (target(v.stock[k]) < v.stock[k].sharesOwned)
+            sell(orders, k, v.stock[k].sharesOwned - target(v.stock[k]), v.stock[k].price, cash);
     for (int k : best) {
         const StockOnScreen& s = v.stock[k];
-        const double budget = total / double(best.size());
-        double target = std::floor(budget / double(s.price) / LOT) * LOT;
-        target = std::min(target, std::floor((s.sharesAvailable + s.sharesOwned) / LOT) * LOT);
-        double want = target - s.sharesOwned;
+        double want = std::floor((target(s) - s.sharesOwned) / LOT) * LOT;
         while (want >= LOT) {
-            double lot = std::min({want, MAX_LOT, std::floor((cash - keep) / s.price / LOT) * LOT});
+            const double lot =
+                std::min({want, MAX_LOT, std::floor((cash - keep) / s.price / LOT) * LOT});
             if (lot < LOT) break;
             orders.push_back({Order::Buy, k, lot});
             cash -= lot * double(s.price);
