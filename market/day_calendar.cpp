@@ -7,6 +7,8 @@
 #include "trading/trading.h"
 
 #include <algorithm>
+#include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -26,6 +28,19 @@ std::string padded(std::string text, size_t width) {
 // The day's change in dollars, to the cent.
 double dayChangeToCents(const Stock& s) {
     return NEAREST((double(s.price) - s.previousPrice) * 100) / 100;
+}
+
+// The text of a day's change, kept once made: the same few changes of some cents come back
+// day after day, and writing a double's sixteen digits is the dearest step of the ticker.
+const std::string& changeText(double change) {
+    static std::unordered_map<uint64_t, std::string> made;
+    constexpr size_t MOST_KEPT = 4096;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &change, sizeof bits);
+    const auto found = made.find(bits);
+    if (found != made.end()) return found->second;
+    if (made.size() >= MOST_KEPT) made.clear();
+    return made.emplace(bits, numberText(change)).first->second;
 }
 
 } // namespace
@@ -67,19 +82,20 @@ bool countDay() {
 }
 
 void recordHistory() {
-    for (int k = 1; k <= STOCK_COUNT; k++) {
-        // Stock k owns 60 places, newest first; the oldest change drops off the end.
-        auto first = game.priceHistory.begin() + HISTORY_DAYS * (k - 1) + 1;
-        std::copy_backward(first, first + HISTORY_DAYS - 1, first + HISTORY_DAYS);
-        *first = toSingle(dayChangeToCents(game.stock[k]));
-    }
+    // Stock k owns 60 places, newest first; the oldest change drops off the end. One shift of
+    // the whole table moves every block at once: the oldest change of stock k lands on the
+    // newest place of stock k + 1, which the new day then fills.
+    auto first = game.priceHistory.begin() + 1;
+    std::copy_backward(first, first + HISTORY_SIZE - 1, first + HISTORY_SIZE);
+    for (int k = 1; k <= STOCK_COUNT; k++)
+        game.priceHistory[HISTORY_DAYS * (k - 1) + 1] = toSingle(dayChangeToCents(game.stock[k]));
 }
 
 std::string tickerPiece(int k, double change) {
     const std::string& name = game.stock[k].name;
     const std::string shortName =
         name.size() > 3 ? name.substr(3, TICKER_NAME_WIDTH) : std::string();
-    return padded(" [ " + std::string(1, RISE_SIGN) + numberText(change) + "] " + shortName,
+    return padded(" [ " + std::string(1, RISE_SIGN) + changeText(change) + "] " + shortName,
                   TICKER_PIECE_WIDTH);
 }
 

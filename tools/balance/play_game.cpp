@@ -1,6 +1,6 @@
 // One whole game with the real day rules: set up as a new game is, then day after day the
-// simple player trades (as the buy and sell dialog would: lots of 10, no fee), the day advance
-// runs without its windows, and the money panel cuts the cash to cents.
+// player trades (as the buy and sell dialog and the bank dialogs would: lots of 10, no fee),
+// the day advance runs without its windows, and the money panel cuts the cash to cents.
 #include "market/day_rules.h"
 #include "market/market.h"
 #include "shell/arith.h"
@@ -55,6 +55,62 @@ void payBackLoan(const Player& player) {
     game.cash -= game.loan + interest;
     game.loan = 0;
     game.loanDays = 0;
+}
+
+// The bank's loan limit, as the loan dialog works it out.
+double loanLimit() {
+    double limit = INT((game.cash - game.loan * double(1.9f)) * double(1.1f)) + 2000;
+    return std::max(0.0, std::min(limit, 500000.0));
+}
+
+// One order at the game screen, with the checks of its dialog; an order the dialog would
+// refuse changes nothing. Each dialog ends with the money panel, which cuts the cash.
+void carryOut(const Order& o) {
+    const double amount = double(toSingle(o.amount)); // the entry holds a single
+    if (o.kind == Order::Buy || o.kind == Order::Sell) {
+        if (o.stock < 1 || o.stock > STOCK_COUNT) return;
+        Stock& s = game.stock[o.stock];
+        const double q = o.amount;
+        if (q < 0 || q > MAX_LOT || std::fmod(q, 10) != 0) return;
+        const double p = s.price;
+        if (o.kind == Order::Buy) {
+            if (p * q > game.cash || s.sharesAvailable < q) return;
+            game.cash = game.cash - p * q;
+            s.sharesOwned = toSingle(double(s.sharesOwned) + q);
+            s.sharesAvailable = toSingle(double(s.sharesAvailable) - q);
+        } else {
+            if (s.sharesOwned < q) return;
+            game.cash = p * q + game.cash;
+            s.sharesOwned = toSingle(double(s.sharesOwned) - q);
+            s.sharesAvailable = toSingle(double(s.sharesAvailable) + q);
+        }
+    } else if (o.kind == Order::Deposit) {
+        if (amount < 0 || amount > game.cash || amount + game.savings > 9000000 ||
+            amount + game.cash > 9000000)
+            return;
+        game.cash = game.cash - amount;
+        game.savings = amount + game.savings;
+    } else if (o.kind == Order::Withdraw) {
+        if (amount < 0 || amount > game.savings) return;
+        game.cash = amount + game.cash;
+        game.savings = game.savings - amount;
+    } else if (o.kind == Order::Borrow) {
+        if (amount < 0 || amount > loanLimit() || game.loan + amount > 500000) return;
+        game.cash = amount + game.cash;
+        game.loan = amount + game.loan;
+    } else if (o.kind == Order::PayBack) {
+        if (game.loan == 0 || game.cash < game.loan) return;
+        if (game.loanDays == 0) {
+            game.cash = game.cash - game.loan;
+        } else {
+            game.cash =
+                game.cash -
+                (INT(double(game.loanRate) * double(game.loanDays) * game.loan) + game.loan);
+            game.loanDays = 0;
+        }
+        game.loan = 0;
+    }
+    cutCashToCents();
 }
 
 void trade(const Player& player, std::vector<float>& boughtAt) {
@@ -125,18 +181,35 @@ void trade(const Player& player, std::vector<float>& boughtAt) {
 
 bool traceGames = false;
 
+const Skill SKILLS[3] = {
+    {"TO EASY", 5000, 2.1f},
+    {"SEEMS NORMAL", 2000, 1.8f},
+    {"I'M A PRO", 2000, 0.9f},
+};
+
+const char* strategyName(Strategy s) {
+    return s == Strategy::Hold ? "hold" : s == Strategy::Trade ? "trade" : "strong";
+}
+
 GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength,
-                    Strategy strategy, const Player& player, unsigned long long seed) {
+                    const PlaySettings& settings, unsigned long long seed) {
+    const Strategy strategy = settings.strategy;
+    const Player& player = settings.player;
+    StrongMemory memory;
     seedGenerator(seed);
     newGame(companies, skill, gameLength);
     GameResult r;
     r.lowPrice.assign(STOCK_COUNT + 1, 1e30f);
     r.highPrice.assign(STOCK_COUNT + 1, -1e30f);
     r.openingPrice.assign(STOCK_COUNT + 1, 0);
+    r.ceilingDays.assign(STOCK_COUNT + 1, 0);
     std::vector<float> boughtAt(STOCK_COUNT + 1, 0);
     for (int k = 1; k <= STOCK_COUNT; k++) r.openingPrice[k] = game.stock[k].price;
     for (;;) {
         if (strategy == Strategy::Trade) trade(player, boughtAt);
+        if (strategy == Strategy::Strong)
+            for (const Order& o : strongOrders(lookAtScreens(), memory, settings.strong))
+                carryOut(o);
         const QuietDay day = advanceDayQuietly();
         cutCashToCents();
         r.daysPlayed++;
@@ -154,7 +227,12 @@ GameResult playGame(const std::vector<CompanyValues>& companies, const Skill& sk
             r.highPrice[k] = std::max(r.highPrice[k], p);
             if (p == 0) r.daysAtZero++;
             if (p < 0) r.negativePrices++;
+            r.highestPrice = std::max(r.highestPrice, p);
+            if (double(p) > double(game.stock[k].basePrice) - 3)
+                r.daysAtCeiling++, r.ceilingDays[k]++;
         }
+        r.highestCash = std::max({r.highestCash, game.cash, game.savings, game.loan});
+        if (settings.pathStock > 0) r.pricePath.push_back(game.stock[settings.pathStock].price);
         if (traceGames && game.weekDay == 0) {
             double held = 0;
             int count = 0;

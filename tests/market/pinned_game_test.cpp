@@ -1,0 +1,137 @@
+// Seeded games played to their end on a frozen copy of the scenario tables (tests/market/pinned,
+// not the tables we tune): the slot file written afterwards, and the money and ticker of every
+// day, must stay exactly what they were. Any change to the arithmetic of the day, however
+// small, moves a price by a cent somewhere in ten years and shows up here.
+#include "game/game.h"
+#include "game/save_file.h"
+#include "gfx/headless.h"
+#include "market/day_rules.h"
+#include "market/market.h"
+#include "shell/arith.h"
+#include "shell/game_state.h"
+#include "shell/random.h"
+#include "tests/support/fixture.h"
+#include "trading/trading.h"
+
+#include <cstring>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path PINNED = fs::path(__FILE__).parent_path() / "pinned";
+
+// FNV-1a over everything the day reports that the slot file does not hold.
+struct DayDigest {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void add(const void* data, size_t n) {
+        const auto* p = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < n; i++) h = (h ^ p[i]) * 0x100000001b3ull;
+    }
+    void add(const std::string& s) { add(s.data(), s.size()); }
+    void add(double d) { add(&d, sizeof d); }
+};
+
+struct PinnedGame {
+    const char* slotFile; // the expected slot file in tests/market/pinned
+    int scenario;
+    double cash;
+    float skillBias;
+    int16_t gameLength;
+    bool rich; // holds shares of every stock, savings and a loan; else never trades
+    uint64_t seed;
+    uint64_t expectedDigest;
+    int expectedDays;
+};
+
+// Set up as a new game is, on the frozen table.
+void startPinnedGame(const PinnedGame& g) {
+    resetProgramState();
+    // The rules reseed from the clock: the headless kit's clock stands at its start of 10:00.
+    headless::start();
+    seedGenerator(g.seed);
+    game.tickerMode = 1;
+    game.dayNumber = 1;
+    game.weekDay = 1;
+    game.goldPrice = 467;
+    game.oilPrice = 97;
+    game.depositRate = 0.2f;
+    game.loanRate = 0.01f;
+    game.autoNewspaper = 8.0f;
+    game.tickerText = WELCOME_TICKER;
+    game.cash = g.cash;
+    game.skillBias = g.skillBias;
+    game.gameLength = g.gameLength;
+    game.scenarioFile = (PINNED / ("marquel" + std::to_string(g.scenario) + ".dat")).string();
+    ASSERT_TRUE(readScenarioFile()) << game.scenarioFile;
+    drawOpeningPrices();
+    if (!g.rich) return;
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = game.stock[k];
+        s.sharesOwned = 500;
+        s.sharesAvailable -= 500;
+        game.cash -= 500 * double(s.price);
+    }
+    game.savings = 40000;
+    game.cash -= 40000;
+    game.loan = 3000;
+    game.cash += 3000;
+}
+
+void playPinnedGame(const PinnedGame& g, DayDigest& digest, int& days) {
+    startPinnedGame(g);
+    for (days = 1;; days++) {
+        const QuietDay day = advanceDayQuietly();
+        game.cash = textValue(moneyText(game.cash)); // the money panel's cut
+        digest.add(game.tickerText);
+        digest.add(game.cash);
+        digest.add(day.dividends);
+        digest.add(day.expenses);
+        const uint8_t flags = uint8_t(day.rescue.loanRaised | day.rescue.sharesSold << 1 |
+                                      day.ruined << 2 | day.periodOver << 3);
+        digest.add(&flags, 1);
+        if (day.ruined || day.periodOver) return;
+    }
+}
+
+class PinnedGames : public ::testing::TestWithParam<PinnedGame> {};
+
+TEST_P(PinnedGames, SlotFileAndEveryDayStayAsTheyWere) {
+    const PinnedGame& g = GetParam();
+    DayDigest digest;
+    int days = 0;
+    playPinnedGame(g, digest, days);
+    const std::vector<uint8_t> saved = encodeSaveFile("PINNED", game);
+    const std::vector<uint8_t> expected = readFileBytes((PINNED / g.slotFile).string());
+    EXPECT_EQ(days, g.expectedDays);
+    EXPECT_EQ(digest.h, g.expectedDigest) << std::hex << digest.h;
+    if (saved != expected) {
+        size_t first = 0;
+        while (first < saved.size() && first < expected.size() && saved[first] == expected[first])
+            first++;
+        // The file as it came out, to compare with the pinned one.
+        const std::string out = freshTestFolder() + "/" + g.slotFile;
+        writeFileBytes(out, saved);
+        ADD_FAILURE() << g.slotFile << ": first differing byte at " << first << "; written to "
+                      << out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TenYears, PinnedGames,
+    ::testing::Values(
+        // Ten years of a player who holds every stock, saves and borrows: prices, dividends,
+        // interest, the weekly bill with loan interest, the history.
+        PinnedGame{"rich_normal_1.sav", 1, 200000, 1.8f, 3650, true, 20261223,
+                   0x58c139ee3643ba5bull, 3650},
+        PinnedGame{"rich_pro_2.sav", 2, 200000, 0.9f, 3650, true, 77, 0xa85f18d248b5e764ull, 3650},
+        PinnedGame{"rich_easy_2.sav", 2, 200000, 2.1f, 3650, true, 4242, 0xe86aa15b73c50c82ull,
+                   3650},
+        // A player who never trades on a ten-year game: the bill, the forced loan and ruin.
+        PinnedGame{"idle_easy_1.sav", 1, 5000, 2.1f, 3650, false, 9, 0x85626d56bc2747d8ull, 223}),
+    [](const ::testing::TestParamInfo<PinnedGame>& p) {
+        return std::string(p.param.slotFile).substr(0, std::strlen(p.param.slotFile) - 4);
+    });
+
+} // namespace
