@@ -1,0 +1,333 @@
+#!/usr/bin/python3
+"""The browser version in headless Chromium, as a player meets it.
+
+  web_test.py play <site> <data> <out>     start-up, the menu against its picture, a new game, a
+                                           trade by click, the newspaper, the next day, a save
+                                           into slot 1, a
+                                           reload of the page, slot 1 loaded (same day, cash and
+                                           list), the score table on quitting, the closing line
+  web_test.py files <site> <data> <out>    a missing font, a damaged picture and a damaged save
+                                           give the messages of the desktop
+  web_test.py storage <site> <data> <out>  a browser that refuses storage still plays and says
+                                           once that nothing will be kept
+  web_test.py idle <site> <data> <out> [s] the tab's processor time on the idle main menu
+
+Chromium comes from $CHROMIUM or PATH, chromedriver from $CHROMEDRIVER or PATH. Screens are
+kept as PNG files in <out>.
+"""
+
+import os
+import shutil
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import (DOWN, ENTER, H, POINTER_CORNER, W, Browser, Failure, Site,  # noqa: E402
+                     copy_site, crop, note, palette, pcx_picture, screen_check)
+
+# The game's own texts and places (as the window tests check them).
+MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
+CHANGED_PICTURE = "ERROR #1: There's a missing pcx or the original pcx was change"
+DAMAGED_SAVE = "THIS SAVE FILE IS DAMAGED"
+SLOT1_NAME = (70, 73)                 # the slot's name on the load and save screens
+SLOT_NAME_COLOURS = (47, 27)
+MENU_POINTER = (86, 65, 11, 7)        # the menu's pointer block at its first item
+PANEL = (250, 55, 70, 85)             # the money panel: gauge, day, cash
+LIST = (12, 35, 183, 112)             # the stock list: names, prices, shares
+CASH = (255, 133, 50, 8)
+ROW1 = (50, 41)                       # a click on the first row of the list
+ROW1_SHARES = (154, 37, 41, 8)
+SAVE_NAME = "WEB"
+
+
+def outside(box, x, y):
+    bx, by, bw, bh = box
+    return not (bx <= x < bx + bw and by <= y < by + bh)
+
+
+def differs(a, b, box):
+    return crop(a, *box) != crop(b, *box)
+
+
+# --- walking the game ------------------------------------------------------------------------
+
+def to_main_menu(b, data, suffix=""):
+    """The information screen, the two logos (a space each) and the main menu."""
+    info = b.settled("info" + suffix)
+    if info[30 * W + 25] != (255, 85, 255):
+        raise Failure("the information screen has no frame in colour 13 at (25,30)")
+    b.press(" ")
+    logo1 = b.settled("logo1" + suffix, lambda f: f != info)
+    b.press(" ")
+    logo2 = b.settled("logo2" + suffix, lambda f: f != logo1)
+    b.press(" ")
+    b.park()
+    return b.settled("menu" + suffix, lambda f: f != logo2)
+
+
+def check_menu_against_picture(menu, data):
+    """Every pixel of the menu is the picture file's through the palette, but for the menu's
+    own pointer block and the parked pointer."""
+    picture = pcx_picture(os.path.join(data, "pcx", "mainmen.pcx"))
+    colours = palette(data)
+    wrong = [(x, y) for y in range(H) for x in range(W)
+             if outside(MENU_POINTER, x, y) and outside(POINTER_CORNER, x, y)
+             and menu[y * W + x] != colours[picture[y][x]]]
+    if wrong:
+        raise Failure(f"{len(wrong)} menu pixels differ from pcx/mainmen.pcx, first at {wrong[0]}")
+
+
+def new_game(b):
+    b.press(ENTER)
+    skill = b.settled("skill")
+    b.press(ENTER)
+    scenario = b.settled("scenario", lambda f: f != skill)
+    b.press("o")
+    b.park()
+    return b.settled("day1", lambda f: f != scenario)
+
+
+def quit_through_scores(b, suffix=""):
+    """Q: the score table (a name for the new score), the credits, the end of the program."""
+    before = b.frame()
+    b.press("q")
+    scores = b.settled("scores" + suffix, lambda f: differs(f, before, LIST))
+    b.press("a", "b", "c", ENTER)
+    table = b.settled("table" + suffix, lambda f: f != scores)
+    b.press(" ")
+    b.settled("credits" + suffix, lambda f: f != table)
+    b.press(" ")
+    return b.wait_line("ended", "closing line")
+
+
+# --- scenarios -------------------------------------------------------------------------------
+
+def play(site, data, out):
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        width, height, css_w, css_h = b.canvas_size()
+        if (width, height) != (W, H):
+            raise Failure(f"the canvas is {width}x{height}, not {W}x{H}")
+        if abs(css_w * 3 - css_h * 4) > 4:
+            raise Failure(f"the canvas is shown {css_w}x{css_h}, not as a 4:3 picture")
+
+        note("information screen, logos, main menu against its picture")
+        menu = to_main_menu(b, data)
+        check_menu_against_picture(menu, data)
+
+        note("new game")
+        day1 = new_game(b)
+
+        note("a trade by click: the first row, +, B")
+        b.click(*ROW1)
+        dialog = b.settled("dialog", lambda f: differs(f, day1, LIST))
+        b.press("+", "b")
+        b.park()
+        after = b.settled("traded", lambda f: f != dialog and differs(f, day1, CASH))
+        if not differs(after, day1, ROW1_SHARES):
+            raise Failure("the shares on the market of the first row did not change")
+
+        note("the newspaper")
+        b.press("j")
+        paper = b.settled("newspaper", lambda f: differs(f, after, LIST))
+        b.press(" ")
+        b.park()
+        b.settled("after_newspaper", lambda f: f != paper and not differs(f, after, PANEL))
+        b.press("n")
+        b.park()
+        back = b.settled("day2", lambda f: differs(f, after, PANEL))
+
+        note("save into slot 1")
+        b.press("g")
+        save_screen = b.settled("save_screen", lambda f: differs(f, back, LIST))
+        b.press("1", *SAVE_NAME, ENTER)
+        b.park()
+        saved = b.settled("saved", lambda f: f != save_screen and not differs(f, back, PANEL))
+        size = b.js("return Module.FS.stat('/saves/game1.sav').size;")
+        if size != 9742:
+            raise Failure(f"game1.sav holds {size} bytes, not 9742")
+
+        note("reload the page, load slot 1")
+        time.sleep(0.5)  # the flush is one IndexedDB transaction, done in milliseconds
+        b.reload()
+        to_main_menu(b, data, "_2")
+        b.press(DOWN, ENTER)
+        load_screen = b.settled("load_screen")
+        screen_check(os.path.join(out, "load_screen.png"), data,
+                     f'text {SLOT1_NAME[0]} {SLOT1_NAME[1]} {SLOT_NAME_COLOURS[0]} '
+                     f'{SLOT_NAME_COLOURS[1]} "{SAVE_NAME}"')
+        b.press("1")
+        b.park()
+        loaded = b.settled("loaded", lambda f: f != load_screen and not differs(f, saved, PANEL))
+        if differs(loaded, saved, LIST):
+            raise Failure("the stock list differs after the load")
+
+        note("quit: the score table, the credits, the closing line")
+        ended = quit_through_scores(b)
+        if "ended" not in ended or not b.js("return !!document.getElementById('again');"):
+            raise Failure(f"the closing line reads {ended!r}, without a button to start again")
+        note(f"closing line: {ended}")
+    finally:
+        for line in b.console():
+            print("console:", line)
+        b.close()
+
+
+def truncate(path, size):
+    with open(path, "r+b") as f:
+        f.truncate(size)
+
+
+def files(site, data, out):
+    cases = [
+        # case, what is done to a copy of the site, the page's message, spaces to reach it
+        ("missing font", lambda d: os.remove(os.path.join(d, "data", "stock.fnt")),
+         MISSING_FONT, 0),
+        ("changed picture", lambda d: truncate(os.path.join(d, "data", "pcx", "mainmen.pcx"), 300),
+         CHANGED_PICTURE, 3),
+    ]
+    for case, damage, expected, spaces in cases:
+        note(case)
+        folder = copy_site(site.folder)
+        damage(folder)
+        served = Site(folder)
+        b = Browser(out)
+        try:
+            b.open(served.url)
+            for i in range(spaces):
+                b.settled(f"{case.replace(' ', '_')}_{i}")
+                b.press(" ")
+            message = b.wait_line("message", "message")
+            if message != expected:
+                raise Failure(f"{case}: the page says {message!r}, not {expected!r}")
+            ended = b.wait_line("ended", "closing line")
+            note(f"{case}: {message!r}, then {ended!r}")
+        finally:
+            b.close()
+            served.close()
+            shutil.rmtree(folder, ignore_errors=True)
+
+    note("damaged save in slot 1")
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        b.settled("info_save")
+        b.js("Module.FS.writeFile('/saves/game1.sav', new Uint8Array(100));"
+             "Module.page.flushFiles();")
+        time.sleep(0.5)
+        b.reload()
+        to_main_menu(b, data, "_save")
+        b.press(DOWN, ENTER)
+        load_screen = b.settled("load_damaged")
+        b.press("1")
+        b.settled("told_damaged", lambda f: f != load_screen)
+        screen_check(os.path.join(out, "told_damaged.png"), data,
+                     f'text {SLOT1_NAME[0]} {SLOT1_NAME[1]} {SLOT_NAME_COLOURS[0]} '
+                     f'{SLOT_NAME_COLOURS[1]} "{DAMAGED_SAVE}"')
+    finally:
+        b.close()
+
+
+def storage(site, data, out):
+    refuse = ("Object.defineProperty(window, 'indexedDB', { configurable: true, value: {"
+              " open() { throw new DOMException('refused', 'SecurityError'); } } });")
+    b = Browser(out, before_page=refuse)
+    try:
+        b.open(site.url)
+        line = b.wait_line("storage", "line about storage")
+        if "will not be kept" not in line:
+            raise Failure(f"the storage line reads {line!r}")
+        note(f"storage refused: {line!r}")
+        to_main_menu(b, data)
+        day1 = new_game(b)
+        b.press("n")
+        b.park()
+        b.settled("day2", lambda f: differs(f, day1, PANEL))
+        if b.line("message"):
+            raise Failure(f"a message came up: {b.line('message')!r}")
+    finally:
+        b.close()
+
+
+def renderer_pids():
+    """The processes of the renderers of our Chromium (the tab and its helpers)."""
+    pids = []
+    for pid in os.listdir("/proc"):
+        if not pid.isdigit():
+            continue
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                cmd = f.read().split(b"\0")
+        except OSError:
+            continue
+        if cmd and b"chrom" in os.path.basename(cmd[0]) and b"--type=renderer" in cmd:
+            pids.append(int(pid))
+    return pids
+
+
+def cpu_ticks(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total
+
+
+def idle(site, data, out, seconds=10.0):
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        to_main_menu(b, data)
+        pids = renderer_pids()
+        if not pids:
+            raise Failure("no renderer process found")
+        hz = os.sysconf("SC_CLK_TCK")
+        before, start = cpu_ticks(pids), time.time()
+        time.sleep(seconds)
+        ticks, elapsed = cpu_ticks(pids) - before, time.time() - start
+        share = 100.0 * ticks / hz / elapsed
+        with open("/proc/loadavg") as f:
+            load = " ".join(f.read().split()[:3])
+        print(f"idle tab on the main menu: {share:.2f}% of one core ({ticks} ticks in "
+              f"{elapsed:.2f} s, {len(pids)} renderer processes; load average {load})")
+        if share > float(os.environ.get("WEB_IDLE_LIMIT", "5")):
+            raise Failure(f"the idle tab takes {share:.2f}% of a core")
+    finally:
+        b.close()
+
+
+SCENARIOS = {"play": play, "files": files, "storage": storage, "idle": idle}
+
+
+def main(argv):
+    if len(argv) < 5 or argv[1] not in SCENARIOS:
+        print(__doc__, file=sys.stderr)
+        return 2
+    name, folder, data, out = argv[1], argv[2], os.path.realpath(argv[3]), argv[4]
+    if not os.path.isfile(os.path.join(folder, "index.html")):
+        print(f"FAIL: no site in {folder} (./web.sh --build-only builds it)", file=sys.stderr)
+        return 1
+    shutil.rmtree(out, ignore_errors=True)
+    os.makedirs(out)
+    site = Site(folder)
+    site.folder = folder
+    try:
+        SCENARIOS[name](site, data, out, *[float(a) for a in argv[5:]])
+    except Failure as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        return 1
+    finally:
+        site.close()
+    note(f"{name}: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
