@@ -27,9 +27,12 @@ constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_LEFT = 75, SCAN_RIGHT = 77;
 // often; the calibration's counting loop lets the page breathe as often.
 constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
 constexpr double COUNT_STEP = 1 << 20;
+constexpr double ROW_OF_PAUSES_GAP_S = 0.005, LATENESS_KEPT_S = 0.01;
+constexpr double TIMER_GRAIN_S = 0.001;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
 
 // --- the page's side ------------------------------------------------------------------------
+// clang-format off
 
 // The tab sleeps until `timeout_ms` has passed (never when negative) or kitWake() is called.
 // A timeout of 0 only lets the browser deliver what is waiting (no 4 ms timer clamp).
@@ -116,13 +119,16 @@ EM_JS(void, kitEnded, (int status), {
     if (Module.page) Module.page.ended(status);
 });
 
+// clang-format on
+
 // --- the frame ------------------------------------------------------------------------------
 
 std::array<uint8_t, SCREEN_W * SCREEN_H * 4> frame;
 
 void putColour(size_t at, uint8_t index) {
     const uint8_t* rgb = &kit::registers[index * 3u];
-    for (size_t k = 0; k < 3; k++) frame[at * 4 + k] = static_cast<uint8_t>((rgb[k] & 63) * 255 / 63);
+    for (size_t k = 0; k < 3; k++)
+        frame[at * 4 + k] = static_cast<uint8_t>((rgb[k] & 63) * 255 / 63);
     frame[at * 4 + 3] = 255;
 }
 
@@ -206,6 +212,7 @@ struct WebBackend final : kit::Backend {
     // The waiting rules: a loop that read the clock, holds a button or just paused is timed
     // work, polled at the retrace pace or (after a pause) at once; any other loop sleeps
     // until input arrives.
+    double pauseDeadline_s = 0, pauseWoke_s = -1;
     bool clockRead = false;
     bool pauseTaken = false;
     bool wakeOnInput = false;
@@ -239,8 +246,17 @@ struct WebBackend final : kit::Backend {
         sleepUntil(timed ? nextRetrace() : FOREVER, true);
     }
 
+    // The browser wakes a sleeping tab a little late. A pause that follows the last one
+    // closely gives that lateness back, so a row of pauses (the ticker's steps) keeps the
+    // window's pace.
     void sleepSeconds(double seconds) override {
-        sleepUntil(now_s() + seconds, false);
+        const double now = now_s();
+        const bool inRow = now - pauseWoke_s < ROW_OF_PAUSES_GAP_S;
+        const double late =
+            inRow ? std::clamp(pauseWoke_s - pauseDeadline_s, 0.0, LATENESS_KEPT_S) : 0;
+        pauseDeadline_s = now + seconds - late;
+        sleepUntil(pauseDeadline_s, false);
+        pauseWoke_s = now_s();
         pauseTaken = true;
     }
 
@@ -282,19 +298,23 @@ struct WebBackend final : kit::Backend {
     }
 
     // Until `deadline` (or, with untilInput, the first input), showing the frame first. A
-    // deadline already reached still lets the browser deliver its events once.
+    // deadline already reached still lets the browser deliver its events once; less than a
+    // timer's grain before the deadline the wait is over.
     void sleepUntil(double deadline, bool untilInput) {
         inputArrived = false;
-        for (;;) {
+        do {
             present();
-            const double now = now_s();
-            const double left_ms = std::isinf(deadline) ? -1 : std::max(0.0, (deadline - now) * 1000);
             wakeOnInput = untilInput;
-            kitSleep(left_ms);
+            kitSleep(timeoutMs(deadline));
             wakeOnInput = false;
             lastEvents_s = now_s();
-            if ((untilInput && inputArrived) || now_s() >= deadline) return;
-        }
+        } while (!(untilInput && inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
+    }
+
+    // Timers count whole milliseconds; -1 is no timeout.
+    double timeoutMs(double deadline) const {
+        if (std::isinf(deadline)) return -1;
+        return std::floor(std::max(0.0, deadline - now_s()) * 1000);
     }
 
     void input() {
@@ -394,6 +414,7 @@ void flushFiles() {
 
 } // namespace
 
+// clang-format off
 // Six-bit registers widened to eight bits, without the pointer; the browser's own encoder
 // makes the PNG and the page offers it as a download under the file's name.
 EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const char* name), {
@@ -414,6 +435,8 @@ EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const c
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     }, 'image/png');
 });
+
+// clang-format on
 
 bool writeScreenshotPng(const std::string& path) {
     composeFrame(false);

@@ -10,6 +10,7 @@
 namespace {
 
 // 1 when the picture was encoded and written to `path`.
+// clang-format off
 EM_JS(int, kitWritePng, (const uint8_t* rgb, int width, int height, const char* path), {
     try {
         const canvas = document.createElement('canvas');
@@ -32,6 +33,7 @@ EM_JS(int, kitWritePng, (const uint8_t* rgb, int width, int height, const char* 
         return 0;
     }
 });
+// clang-format on
 
 } // namespace
 

@@ -3,9 +3,9 @@
 
   web_test.py play <site> <data> <out>     start-up, the menu against its picture, a new game, a
                                            trade by click, the newspaper, the next day, a save
-                                           into slot 1, a
-                                           reload of the page, slot 1 loaded (same day, cash and
-                                           list), the score table on quitting, the closing line
+                                           into slot 1, a reload of the page, slot 1 loaded (same
+                                           day, cash and list), the score table on quitting, the
+                                           closing line
   web_test.py files <site> <data> <out>    a missing font, a damaged picture and a damaged save
                                            give the messages of the desktop
   web_test.py storage <site> <data> <out>  a browser that refuses storage still plays and says
@@ -40,6 +40,8 @@ CASH = (255, 133, 50, 8)
 ROW1 = (50, 41)                       # a click on the first row of the list
 ROW1_SHARES = (154, 37, 41, 8)
 SAVE_NAME = "WEB"
+TICKER_ROWS = (11, 8)                 # the ticker's first row and height
+TICKER_STEP = 2                       # pixels a step
 
 
 def outside(box, x, y):
@@ -252,19 +254,34 @@ def storage(site, data, out):
         b.close()
 
 
-def renderer_pids():
-    """The processes of the renderers of our Chromium (the tab and its helpers)."""
-    pids = []
-    for pid in os.listdir("/proc"):
-        if not pid.isdigit():
-            continue
+def descendants(root):
+    children = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
-            with open(f"/proc/{pid}/cmdline", "rb") as f:
-                cmd = f.read().split(b"\0")
+            with open(f"/proc/{pid}/stat") as f:
+                parent = int(f.read().rsplit(")", 1)[1].split()[1])
         except OSError:
             continue
-        if cmd and b"chrom" in os.path.basename(cmd[0]) and b"--type=renderer" in cmd:
-            pids.append(int(pid))
+        children.setdefault(parent, []).append(int(pid))
+    found, todo = [], [root]
+    while todo:
+        pid = todo.pop()
+        found.append(pid)
+        todo.extend(children.get(pid, []))
+    return found
+
+
+def renderer_pids(driver_pid):
+    """The renderer processes (the tab) of the Chromium our chromedriver started."""
+    pids = []
+    for pid in descendants(driver_pid):
+        try:
+            with open(f"/proc/{pid}/cmdline", "rb") as f:
+                cmd = f.read()  # Chromium sets its own, the arguments joined by spaces
+        except OSError:
+            continue
+        if b"--type=renderer" in cmd:
+            pids.append(pid)
     return pids
 
 
@@ -280,25 +297,72 @@ def cpu_ticks(pids):
     return total
 
 
+def load_average():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def processor_share(b, seconds):
+    """Percent of one core the tab's renderers and the whole browser take over `seconds`."""
+    hz = os.sysconf("SC_CLK_TCK")
+    root = b.driver.service.process.pid
+    tab, everything = renderer_pids(root), descendants(root)
+    if not tab:
+        raise Failure("no renderer process found")
+    before_tab, before_all, start = cpu_ticks(tab), cpu_ticks(everything), time.time()
+    time.sleep(seconds)
+    elapsed = time.time() - start
+    share = lambda ticks: 100.0 * ticks / hz / elapsed  # noqa: E731
+    return share(cpu_ticks(tab) - before_tab), share(cpu_ticks(everything) - before_all), elapsed
+
+
+def ticker_rows(b, wait_ms):
+    """The ticker's rows now and wait_ms later (page time), as colour-index-free bytes."""
+    return b.driver.execute_async_script(f"""
+        const done = arguments[arguments.length - 1];
+        const c = document.querySelector('canvas').getContext('2d');
+        const rows = () => Array.from(c.getImageData(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]}).data);
+        const first = rows(), t0 = performance.now();
+        setTimeout(() => done([first, rows(), performance.now() - t0]), {wait_ms});""")
+
+
+def check_ticker_pace(b):
+    """The ticker moves two pixels a step at 25 steps a second, as in the window."""
+    first, second, elapsed_ms = ticker_rows(b, 2000)
+    width = W * 4
+
+    def mismatch(shift):
+        # the text moved left by `shift`: first[x] is at second[x - shift]
+        bad = 0
+        for row in range(TICKER_ROWS[1]):
+            for x in range(shift, W):
+                i, j = row * width + x * 4, row * width + (x - shift) * 4
+                bad += first[i:i + 3] != second[j:j + 3]
+        return bad / max(1, (W - shift) * TICKER_ROWS[1])
+    shift = min(range(0, 200, TICKER_STEP), key=mismatch)
+    rate = shift / TICKER_STEP / (elapsed_ms / 1000)
+    print(f"ticker: {rate:.1f} steps a second ({shift} pixels in {elapsed_ms:.0f} ms)")
+    if not 22 <= rate <= 26:
+        raise Failure(f"the ticker moves {rate:.1f} steps a second, not 25")
+
+
 def idle(site, data, out, seconds=10.0):
     b = Browser(out)
     try:
         b.open(site.url)
         to_main_menu(b, data)
-        pids = renderer_pids()
-        if not pids:
-            raise Failure("no renderer process found")
-        hz = os.sysconf("SC_CLK_TCK")
-        before, start = cpu_ticks(pids), time.time()
-        time.sleep(seconds)
-        ticks, elapsed = cpu_ticks(pids) - before, time.time() - start
-        share = 100.0 * ticks / hz / elapsed
-        with open("/proc/loadavg") as f:
-            load = " ".join(f.read().split()[:3])
-        print(f"idle tab on the main menu: {share:.2f}% of one core ({ticks} ticks in "
-              f"{elapsed:.2f} s, {len(pids)} renderer processes; load average {load})")
-        if share > float(os.environ.get("WEB_IDLE_LIMIT", "5")):
-            raise Failure(f"the idle tab takes {share:.2f}% of a core")
+        tab, browser, elapsed = processor_share(b, seconds)
+        print(f"idle main menu: the tab {tab:.2f}% of one core, the whole browser {browser:.2f}% "
+              f"({elapsed:.1f} s; load average {load_average()})")
+        if tab > float(os.environ.get("WEB_IDLE_LIMIT", "5")):
+            raise Failure(f"the idle tab takes {tab:.2f}% of a core")
+        # For comparison, a screen with work: the game screen and its moving ticker.
+        new_game(b)
+        b.press("i")
+        check_ticker_pace(b)
+        tab, browser, elapsed = processor_share(b, seconds)
+        print(f"game screen with the ticker: the tab {tab:.2f}% of one core, the whole browser "
+              f"{browser:.2f}% ({elapsed:.1f} s; load average {load_average()})")
     finally:
         b.close()
 
