@@ -6,6 +6,9 @@
                                            into slot 1, a reload of the page, slot 1 loaded (same
                                            day, cash and list), the score table on quitting, the
                                            closing line
+  web_test.py reload_mid_save <site> <data> <out>
+                                           slot 1 saved over and the page reloaded at once: the
+                                           slot holds one of the two games, whole
   web_test.py files <site> <data> <out>    a missing font, a damaged picture and a damaged save
                                            give the messages of the desktop
   web_test.py storage <site> <data> <out>  a browser that refuses storage still plays and says
@@ -175,6 +178,63 @@ def play(site, data, out):
     finally:
         for line in b.console():
             print("console:", line)
+        b.close()
+
+
+def slot1_named(png, data, name):
+    try:
+        screen_check(png, data, f'text {SLOT1_NAME[0]} {SLOT1_NAME[1]} {SLOT_NAME_COLOURS[0]} '
+                                f'{SLOT_NAME_COLOURS[1]} "{name}"')
+        return True
+    except Failure:
+        return False
+
+
+def reload_mid_save(site, data, out):
+    """A save into slot 1 over an older one with the page reloaded at once: after the reload
+    slot 1 holds one of the two games whole, and loads."""
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        to_main_menu(b, data)
+        day1 = new_game(b)
+        games = {}
+        for name, day in [("FIRST", day1), ("SECOND", None)]:
+            if day is None:
+                b.press("n")
+                b.park()
+                day = b.settled("day2", lambda f: differs(f, day1, PANEL))
+            b.press("g")
+            b.settled("save_" + name, lambda f, d=day: differs(f, d, LIST))
+            games[name] = crop(day, *PANEL)
+            if name == "FIRST":
+                b.press("1", *name, ENTER)
+                b.park()
+                b.settled("saved_" + name, lambda f, d=day: not differs(f, d, PANEL))
+                time.sleep(0.5)
+            else:
+                # the page reloads the moment the game hands its files to storage
+                b.js("const flush = Module.page.flushFiles;"
+                     "Module.page.flushFiles = () => { flush(); location.reload(); };")
+                b.press("1", *name, ENTER)
+        note("reloaded right after the second save")
+        to_main_menu(b, data, "_2")
+        size = b.js("return Module.FS.stat('/saves/game1.sav').size;")
+        if size != 9742:
+            raise Failure(f"game1.sav holds {size} bytes after the reload, not 9742")
+        b.press(DOWN, ENTER)
+        load_screen = b.settled("load_screen")
+        png = os.path.join(out, "load_screen.png")
+        kept = [name for name in games if slot1_named(png, data, name)]
+        if len(kept) != 1:
+            raise Failure("slot 1 is named neither FIRST nor SECOND after the reload")
+        b.press("1")
+        b.park()
+        loaded = b.settled("loaded", lambda f: f != load_screen)
+        if crop(loaded, *PANEL) != games[kept[0]]:
+            raise Failure(f"slot 1 is named {kept[0]} but does not hold that game")
+        note(f"slot 1 holds the {kept[0].lower()} save, whole")
+    finally:
         b.close()
 
 
@@ -367,7 +427,8 @@ def idle(site, data, out, seconds=10.0):
         b.close()
 
 
-SCENARIOS = {"play": play, "files": files, "storage": storage, "idle": idle}
+SCENARIOS = {"play": play, "reload_mid_save": reload_mid_save, "files": files,
+             "storage": storage, "idle": idle}
 
 
 def main(argv):
