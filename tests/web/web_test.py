@@ -9,6 +9,8 @@
   web_test.py reload_mid_save <site> <data> <out>
                                            slot 1 saved over and the page reloaded at once: the
                                            slot holds one of the two games, whole
+  web_test.py page <site> <data> <out>     full screen by the button, F11 and Alt+Enter; the
+                                           screen downloaded as a PNG by F12 and the button
   web_test.py files <site> <data> <out>    a missing font, a damaged picture and a damaged save
                                            give the messages of the desktop
   web_test.py storage <site> <data> <out>  a browser that refuses storage still plays and says
@@ -21,14 +23,16 @@ kept as PNG files in <out>.
 
 import os
 import shutil
+import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import (DOWN, ENTER, H, POINTER_CORNER, W, Browser, Failure, Site,  # noqa: E402
-                     copy_site, crop, note, palette, pcx_picture, screen_check)
+from browser import (DOWN, ENTER, H, POINTER_CORNER, TIMEOUT_S, W, ActionChains,  # noqa: E402
+                     Browser, Failure, Keys, Site, copy_site, crop, note, palette, pcx_picture,
+                     screen_check)
 
 # The game's own texts and places (as the window tests check them).
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
@@ -135,6 +139,13 @@ def play(site, data, out):
         if not differs(after, day1, ROW1_SHARES):
             raise Failure("the shares on the market of the first row did not change")
 
+        note("a right click: the first company's commentary, a key closes it")
+        b.click(*ROW1, right=True)
+        comment = b.settled("commentary", lambda f: f != after)
+        b.press(" ")
+        b.park()
+        b.settled("after_commentary", lambda f: f != comment and not differs(f, after, LIST))
+
         note("the newspaper")
         b.press("j")
         paper = b.settled("newspaper", lambda f: differs(f, after, LIST))
@@ -145,10 +156,10 @@ def play(site, data, out):
         b.park()
         back = b.settled("day2", lambda f: differs(f, after, PANEL))
 
-        note("save into slot 1")
+        note("save into slot 1 (the keypad's 1, a name mended with Backspace)")
         b.press("g")
         save_screen = b.settled("save_screen", lambda f: differs(f, back, LIST))
-        b.press("1", *SAVE_NAME, ENTER)
+        b.press(Keys.NUMPAD1, *SAVE_NAME, "X", Keys.BACKSPACE, ENTER)
         b.park()
         saved = b.settled("saved", lambda f: f != save_screen and not differs(f, back, PANEL))
         size = b.js("return Module.FS.stat('/saves/game1.sav').size;")
@@ -178,6 +189,68 @@ def play(site, data, out):
     finally:
         for line in b.console():
             print("console:", line)
+        b.close()
+
+
+def png_pixels(path):
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                         capture_output=True).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def wait_file(folder, name):
+    path = os.path.join(folder, name)
+    deadline = time.time() + TIMEOUT_S
+    while time.time() < deadline:
+        if os.path.isfile(path) and os.path.getsize(path) > 0:
+            return path
+        time.sleep(0.1)
+    raise Failure(f"no download {name} within {TIMEOUT_S} s")
+
+
+def page_controls(site, data, out):
+    """Full screen by the button, F11 and Alt+Enter; the screen as a PNG by F12 and the button,
+    each the frame without the pointer."""
+    downloads = os.path.join(out, "downloads")
+    os.makedirs(downloads)
+    b = Browser(out)
+    try:
+        b.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                 {"behavior": "allow", "downloadPath": downloads})
+        b.open(site.url)
+        info = b.settled("info")
+        fullscreen = "return document.fullscreenElement ? document.fullscreenElement.id : '';"
+        for how, act, expected in [
+            ("the button", lambda: b.driver.find_element("id", "fullscreen").click(), "stage"),
+            ("F11", lambda: b.press(Keys.F11), ""),
+            ("Alt+Enter", lambda: ActionChains(b.driver).key_down(Keys.ALT).send_keys(ENTER)
+             .key_up(Keys.ALT).perform(), "stage"),
+            ("F11 again", lambda: b.press(Keys.F11), ""),
+        ]:
+            act()
+            deadline = time.time() + TIMEOUT_S
+            while b.js(fullscreen) != expected and time.time() < deadline:
+                time.sleep(0.1)
+            if b.js(fullscreen) != expected:
+                raise Failure(f"{how}: full screen is {b.js(fullscreen)!r}, not {expected!r}")
+            if expected:
+                # the largest 4:3 picture the screen holds
+                w, h = b.js("return [innerWidth, innerHeight];")
+                _, _, css_w, css_h = b.canvas_size()
+                if abs(css_w - min(w, h * 4 / 3)) > 2 or abs(css_h * 4 - css_w * 3) > 8:
+                    raise Failure(f"{how}: the picture is {css_w}x{css_h} on a {w}x{h} screen")
+            note(f"{how}: {'full screen' if expected else 'back in the page'}")
+        if b.frame() != info:
+            raise Failure("full screen changed the frame, or a key reached the game")
+
+        b.press(Keys.F12)
+        first = wait_file(downloads, "stockgame-000.png")
+        b.driver.find_element("id", "screenshot").click()
+        wait_file(downloads, "stockgame-001.png")
+        if png_pixels(first) != info:
+            raise Failure("the downloaded screen is not the frame")
+        note("F12 and the button: stockgame-000.png and -001.png, the frame itself")
+    finally:
         b.close()
 
 
@@ -427,8 +500,8 @@ def idle(site, data, out, seconds=10.0):
         b.close()
 
 
-SCENARIOS = {"play": play, "reload_mid_save": reload_mid_save, "files": files,
-             "storage": storage, "idle": idle}
+SCENARIOS = {"play": play, "reload_mid_save": reload_mid_save, "page": page_controls,
+             "files": files, "storage": storage, "idle": idle}
 
 
 def main(argv):
