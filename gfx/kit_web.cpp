@@ -216,7 +216,7 @@ struct WebBackend final : kit::Backend {
     bool clockRead = false;
     bool pauseTaken = false;
     bool wakeOnInput = false;
-    bool inputArrived = false;
+    bool inputArrived = false; // since the last waitForInput returned
 
     // Buttons held now, and those pressed since the last read: a click shorter than one
     // polling pass still counts once.
@@ -237,13 +237,16 @@ struct WebBackend final : kit::Backend {
         const bool timed = clockRead || heldButtons != 0;
         pauseTaken = false;
         clockRead = false;
-        if (afterPause) {
-            // The pause let the browser deliver everything that came meanwhile.
+        if (afterPause || inputArrived) {
+            // The pause, or a look at the mouse, let the browser deliver what came meanwhile;
+            // input that came after the loop's last look is looked at first.
+            inputArrived = false;
             present();
             if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
             return;
         }
         sleepUntil(timed ? nextRetrace() : FOREVER, true);
+        inputArrived = false;
     }
 
     // The browser wakes a sleeping tab a little late. A pause that follows the last one
@@ -301,7 +304,6 @@ struct WebBackend final : kit::Backend {
     // deadline already reached still lets the browser deliver its events once; less than a
     // timer's grain before the deadline the wait is over.
     void sleepUntil(double deadline, bool untilInput) {
-        inputArrived = false;
         do {
             present();
             wakeOnInput = untilInput;
@@ -469,6 +471,7 @@ void startWebKit() {
 
 void stopWebKit(int status) {
     if (!web) return;
+    emscripten_html5_remove_all_event_listeners();
     web->present();
     kit::useBackend(nullptr);
     filesWrittenHook = nullptr;

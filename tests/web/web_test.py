@@ -185,7 +185,11 @@ def play(site, data, out):
         ended = quit_through_scores(b)
         if "ended" not in ended or not b.js("return !!document.getElementById('again');"):
             raise Failure(f"the closing line reads {ended!r}, without a button to start again")
-        note(f"closing line: {ended}")
+        note(f"closing line: {ended}; start again")
+        b.driver.find_element("id", "again").click()
+        b.settled("info_again")
+        if b.line("ended"):
+            raise Failure("the closing line stayed after starting again")
     finally:
         for line in b.console():
             print("console:", line)
