@@ -29,6 +29,7 @@ constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
 constexpr double COUNT_STEP = 1 << 20;
 constexpr double ROW_OF_PAUSES_GAP_S = 0.005, LATENESS_KEPT_S = 0.01;
 constexpr double TIMER_GRAIN_S = 0.001;
+constexpr double BELL_HZ = 880, BELL_SECONDS = 0.12, BELL_GAIN = 0.18;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
 
 // --- the page's side ------------------------------------------------------------------------
@@ -74,8 +75,8 @@ EM_JS(void, kitPutFrame, (const uint8_t* rgba, int width, int height), {
     Module.kitContext.putImageData(new ImageData(pixels, width, height), 0, 0);
 });
 
-// A short square wave; the audio context sleeps again when it is over, so an idle tab keeps
-// no sound thread busy.
+// A short square wave; the audio context sleeps again when the last bell is over, so an idle
+// tab keeps no sound thread busy.
 EM_JS(void, kitBell, (double hz, double seconds, double gain), {
     const AudioContext = window.AudioContext || window.webkitAudioContext;
     if (!AudioContext) return;
@@ -88,7 +89,8 @@ EM_JS(void, kitBell, (double hz, double seconds, double gain), {
         osc.frequency.value = hz;
         volume.gain.value = gain;
         osc.connect(volume).connect(ctx.destination);
-        osc.onended = () => { ctx.suspend(); };
+        Module.kitBells = (Module.kitBells || 0) + 1;
+        osc.onended = () => { if (--Module.kitBells === 0) ctx.suspend(); };
         osc.start();
         osc.stop(ctx.currentTime + seconds);
     }, () => {});
@@ -286,7 +288,7 @@ struct WebBackend final : kit::Backend {
         return b;
     }
 
-    void beep() override { kitBell(880, 0.12, 0.15); }
+    void beep() override { kitBell(BELL_HZ, BELL_SECONDS, BELL_GAIN); }
 
     void message(const std::string& text) override {
         present();

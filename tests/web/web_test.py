@@ -47,6 +47,7 @@ CASH = (255, 133, 50, 8)
 ROW1 = (50, 41)                       # a click on the first row of the list
 ROW1_SHARES = (154, 37, 41, 8)
 SAVE_NAME = "WEB"
+NAME_WIDTH = 30                       # letters a slot's name holds
 TICKER_ROWS = (11, 8)                 # the ticker's first row and height
 TICKER_STEP = 2                       # pixels a step
 
@@ -113,8 +114,15 @@ def quit_through_scores(b, suffix=""):
 
 # --- scenarios -------------------------------------------------------------------------------
 
+# Counts the bells the page sounds (oscillators started).
+COUNT_BELLS = ("window.bells = 0;"
+               "const start = OscillatorNode.prototype.start;"
+               "OscillatorNode.prototype.start = function (...a) { window.bells++;"
+               " return start.apply(this, a); };")
+
+
 def play(site, data, out):
-    b = Browser(out)
+    b = Browser(out, before_page=COUNT_BELLS)
     try:
         b.open(site.url)
         width, height, css_w, css_h = b.canvas_size()
@@ -156,10 +164,17 @@ def play(site, data, out):
         b.park()
         back = b.settled("day2", lambda f: differs(f, after, PANEL))
 
-        note("save into slot 1 (the keypad's 1, a name mended with Backspace)")
+        note("save into slot 1: the keypad's 1, a name too long (the bell), Backspace")
         b.press("g")
         save_screen = b.settled("save_screen", lambda f: differs(f, back, LIST))
-        b.press(Keys.NUMPAD1, *SAVE_NAME, "X", Keys.BACKSPACE, ENTER)
+        filler = NAME_WIDTH - len(SAVE_NAME)
+        b.press(Keys.NUMPAD1, *SAVE_NAME, *"X" * (filler + 1), *[Keys.BACKSPACE] * filler)
+        deadline = time.time() + TIMEOUT_S
+        while b.js("return window.bells;") == 0 and time.time() < deadline:
+            time.sleep(0.1)
+        if b.js("return window.bells;") != 1:
+            raise Failure(f"{b.js('return window.bells;')} bells for a name one too long, not 1")
+        b.press(ENTER)
         b.park()
         saved = b.settled("saved", lambda f: f != save_screen and not differs(f, back, PANEL))
         size = b.js("return Module.FS.stat('/saves/game1.sav').size;")
