@@ -121,6 +121,26 @@ EM_JS(void, kitEnded, (int status), {
     if (Module.page) Module.page.ended(status);
 });
 
+// The screen as a PNG made by the browser's own encoder, offered as a download.
+EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const char* name), {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4).slice();
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    const fileName = UTF8ToString(name);
+    canvas.toBlob(blob => {
+        if (!blob) return;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = fileName;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+});
+
 // clang-format on
 
 // --- the frame ------------------------------------------------------------------------------
@@ -378,11 +398,13 @@ struct WebBackend final : kit::Backend {
         input();
     }
 
-    // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps it.
+    // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps
+    // it, downloaded from the page.
     static void saveScreenshot() {
         char name[32];
         std::snprintf(name, sizeof name, "stockgame-%03d.png", screenshotCount++);
-        writeScreenshotPng(name);
+        composeFrame(false);
+        kitDownloadPng(frame.data(), SCREEN_W, SCREEN_H, name);
     }
 };
 
@@ -417,38 +439,6 @@ void flushFiles() {
 }
 
 } // namespace
-
-// clang-format off
-// Six-bit registers widened to eight bits, without the pointer; the browser's own encoder
-// makes the PNG and the page offers it as a download under the file's name.
-EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const char* name), {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4).slice();
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    const fileName = UTF8ToString(name);
-    canvas.toBlob(blob => {
-        if (!blob) return;
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(blob);
-        link.download = fileName;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    }, 'image/png');
-});
-
-// clang-format on
-
-bool writeScreenshotPng(const std::string& path) {
-    composeFrame(false);
-    const size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    kitDownloadPng(frame.data(), SCREEN_W, SCREEN_H, name.c_str());
-    return true;
-}
 
 // The page's screenshot button.
 extern "C" EMSCRIPTEN_KEEPALIVE void stockgameScreenshot() {

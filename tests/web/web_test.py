@@ -114,8 +114,10 @@ def quit_through_scores(b, suffix=""):
 
 # --- scenarios -------------------------------------------------------------------------------
 
-# Counts the bells the page sounds (oscillators started).
-COUNT_BELLS = ("window.bells = 0;"
+# Counts the bells the page sounds (oscillators started) and notes whether the browser's
+# context menu was kept away.
+COUNT_BELLS = ("window.bells = 0; window.menuKept = null;"
+               "addEventListener('contextmenu', e => { window.menuKept = e.defaultPrevented; });"
                "const start = OscillatorNode.prototype.start;"
                "OscillatorNode.prototype.start = function (...a) { window.bells++;"
                " return start.apply(this, a); };")
@@ -150,6 +152,8 @@ def play(site, data, out):
         note("a right click: the first company's commentary, a key closes it")
         b.click(*ROW1, right=True)
         comment = b.settled("commentary", lambda f: f != after)
+        if b.js("return window.menuKept;") is not True:
+            raise Failure("the right click opened the browser's context menu")
         b.press(" ")
         b.park()
         b.settled("after_commentary", lambda f: f != comment and not differs(f, after, LIST))
@@ -506,7 +510,7 @@ def idle(site, data, out, seconds=10.0):
         tab, browser, elapsed = processor_share(b, seconds)
         print(f"idle main menu: the tab {tab:.2f}% of one core, the whole browser {browser:.2f}% "
               f"({elapsed:.1f} s; load average {load_average()})")
-        if tab > float(os.environ.get("WEB_IDLE_LIMIT", "5")):
+        if tab > float(os.environ.get("WEB_IDLE_LIMIT", "1")):
             raise Failure(f"the idle tab takes {tab:.2f}% of a core")
         # For comparison, a screen with work: the game screen and its moving ticker.
         new_game(b)
