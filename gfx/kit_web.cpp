@@ -359,7 +359,7 @@ struct WebBackend final : kit::Backend {
     // the browser's (reload, copy). A key the keyboard repeats is not queued again while the
     // same key still waits in the buffer, so a held key stops within one step of its release.
     bool keyDown(const EmscriptenKeyboardEvent& e) {
-        if (e.ctrlKey || e.metaKey) return false;
+        if ((e.ctrlKey && !e.altKey) || e.metaKey) return false; // Ctrl+Alt is AltGr: typing
         const std::string key = e.key, code = e.code;
         if (key == "F11" || (e.altKey && key == "Enter")) {
             if (!e.repeat) kitToggleFullscreen();
