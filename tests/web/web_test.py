@@ -66,8 +66,9 @@ def differs(a, b, box):
 def to_main_menu(b, data, suffix=""):
     """The information screen, the two logos (a space each) and the main menu."""
     info = b.settled("info" + suffix)
-    if info[30 * W + 25] != (255, 85, 255):
-        raise Failure("the information screen has no frame in colour 13 at (25,30)")
+    # the frame in colour 13, the speed calibration's figure in colour 40
+    screen_check(os.path.join(b.out, f"info{suffix}.png"), data, "pixel 25 30 v13",
+                 "has 131 61 60 6 v40")
     b.press(" ")
     logo1 = b.settled("logo1" + suffix, lambda f: f != info)
     b.press(" ")
