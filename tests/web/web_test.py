@@ -48,6 +48,8 @@ ROW1 = (50, 41)                       # a click on the first row of the list
 ROW1_SHARES = (154, 37, 41, 8)
 SAVE_NAME = "WEB"
 NAME_WIDTH = 30                       # letters a slot's name holds
+PLACE1_NAME, PLACE1_SCORE = (64, 53), (169, 53)  # the score table's first place
+PLACE1_COLOURS = (2, 14)              # its name and its score
 TICKER_ROWS = (11, 8)                 # the ticker's first row and height
 TICKER_STEP = 2                       # pixels a step
 
@@ -100,15 +102,19 @@ def new_game(b):
     return b.settled("day1", lambda f: f != scenario)
 
 
-def quit_through_scores(b, suffix=""):
-    """Q: the score table (a name for the new score), the credits, the end of the program."""
+def quit_through_scores(b, data):
+    """Q: the score table (a name for the new score, shown on place 1 with its score), the
+    credits, the end of the program."""
     before = b.frame()
     b.press("q")
-    scores = b.settled("scores" + suffix, lambda f: differs(f, before, LIST))
+    scores = b.settled("scores", lambda f: differs(f, before, LIST))
     b.press("a", "b", "c", ENTER)
-    table = b.settled("table" + suffix, lambda f: f != scores)
+    table = b.settled("table", lambda f: f != scores)
+    screen_check(os.path.join(b.out, "table.png"), data,
+                 f"text {PLACE1_NAME[0]} {PLACE1_NAME[1]} {PLACE1_COLOURS[0]} 0 \"abc\"",
+                 f"has {PLACE1_SCORE[0]} {PLACE1_SCORE[1]} 30 6 {PLACE1_COLOURS[1]}")
     b.press(" ")
-    b.settled("credits" + suffix, lambda f: f != table)
+    b.settled("credits", lambda f: f != table)
     b.press(" ")
     return b.wait_line("ended", "closing line")
 
@@ -202,7 +208,7 @@ def play(site, data, out):
             raise Failure("the stock list differs after the load")
 
         note("quit: the score table, the credits, the closing line")
-        ended = quit_through_scores(b)
+        ended = quit_through_scores(b, data)
         if "ended" not in ended or not b.js("return !!document.getElementById('again');"):
             raise Failure(f"the closing line reads {ended!r}, without a button to start again")
         note(f"closing line: {ended}; start again")
