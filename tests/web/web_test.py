@@ -12,7 +12,8 @@
   web_test.py page <site> <data> <out>     full screen by the button, F11 and Alt+Enter; the
                                            screen downloaded as a PNG by F12 and the button
   web_test.py files <site> <data> <out>    a missing font, a damaged picture and a damaged save
-                                           give the messages of the desktop
+                                           give the messages of the desktop; a missing program
+                                           one of the page
   web_test.py storage <site> <data> <out>  a browser that refuses storage still plays and says
                                            once that nothing will be kept
   web_test.py idle <site> <data> <out> [s] the tab's processor time on the idle main menu
@@ -34,10 +35,11 @@ from browser import (DOWN, ENTER, H, POINTER_CORNER, TIMEOUT_S, W, ActionChains,
                      Browser, Failure, Keys, Site, copy_site, crop, note, palette, pcx_picture,
                      screen_check)
 
-# The game's own texts and places (as the window tests check them).
+# The game's own texts and places (as the window tests check them), and the page's.
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
 CHANGED_PICTURE = "ERROR #1: There's a missing pcx or the original pcx was change"
 DAMAGED_SAVE = "THIS SAVE FILE IS DAMAGED"
+MISSING_PROGRAM = "The game could not be loaded: both async and sync fetching of the wasm failed"
 SLOT1_NAME = (70, 73)                 # the slot's name on the load and save screens
 SLOT_NAME_COLOURS = (47, 27)
 MENU_POINTER = (86, 65, 11, 7)        # the menu's pointer block at its first item
@@ -348,13 +350,16 @@ def truncate(path, size):
 
 def files(site, data, out):
     cases = [
-        # case, what is done to a copy of the site, the page's message, spaces to reach it
+        # case, what is done to a copy of the site, the page's message, spaces to reach it,
+        # whether the program ran (and the page says it ended)
         ("missing font", lambda d: os.remove(os.path.join(d, "data", "stock.fnt")),
-         MISSING_FONT, 0),
+         MISSING_FONT, 0, True),
         ("changed picture", lambda d: truncate(os.path.join(d, "data", "pcx", "mainmen.pcx"), 300),
-         CHANGED_PICTURE, 3),
+         CHANGED_PICTURE, 3, True),
+        ("missing program", lambda d: os.remove(os.path.join(d, "stockgame.wasm")),
+         MISSING_PROGRAM, 0, False),
     ]
-    for case, damage, expected, spaces in cases:
+    for case, damage, expected, spaces, ran in cases:
         note(case)
         folder = copy_site(site.folder)
         damage(folder)
@@ -368,8 +373,13 @@ def files(site, data, out):
             message = b.wait_line("message", "message")
             if message != expected:
                 raise Failure(f"{case}: the page says {message!r}, not {expected!r}")
-            ended = b.wait_line("ended", "closing line")
-            note(f"{case}: {message!r}, then {ended!r}")
+            if ran:
+                note(f"{case}: {message!r}, then {b.wait_line('ended', 'closing line')!r}")
+            else:
+                time.sleep(0.5)
+                if b.line("ended") or b.line("status"):
+                    raise Failure(f"{case}: the page still says {b.line('ended') or b.line('status')!r}")
+                note(f"{case}: {message!r}")
         finally:
             b.close()
             served.close()
