@@ -48,7 +48,9 @@ EM_ASYNC_JS(void, kitSleep, (double timeout_ms), {
         if (timeout_ms === 0) {
             if (!Module.kitChannel) {
                 Module.kitChannel = new MessageChannel();
-                Module.kitChannel.port1.onmessage = () => { if (Module.kitWaker) Module.kitWaker(); };
+                Module.kitChannel.port1.onmessage = () => {
+                    if (Module.kitWaker) Module.kitWaker();
+                };
             }
             Module.kitChannel.port2.postMessage(0);
         } else if (timeout_ms > 0) {

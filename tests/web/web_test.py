@@ -377,8 +377,9 @@ def files(site, data, out):
                 note(f"{case}: {message!r}, then {b.wait_line('ended', 'closing line')!r}")
             else:
                 time.sleep(0.5)
-                if b.line("ended") or b.line("status"):
-                    raise Failure(f"{case}: the page still says {b.line('ended') or b.line('status')!r}")
+                still = b.line("ended") or b.line("status")
+                if still:
+                    raise Failure(f"{case}: the page still says {still!r}")
                 note(f"{case}: {message!r}")
         finally:
             b.close()
@@ -494,7 +495,8 @@ def ticker_rows(b, wait_ms):
     return b.driver.execute_async_script(f"""
         const done = arguments[arguments.length - 1];
         const c = document.querySelector('canvas').getContext('2d');
-        const rows = () => Array.from(c.getImageData(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]}).data);
+        const rows = () =>
+          Array.from(c.getImageData(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]}).data);
         const first = rows(), t0 = performance.now();
         setTimeout(() => done([first, rows(), performance.now() - t0]), {wait_ms});""")
 
