@@ -189,6 +189,20 @@ class Browser:
 
     # --- input -------------------------------------------------------------------------------
 
+    def hold_key(self, key, code, key_code, seconds, rate_hz=30):
+        """A key held down: pressed, repeated by the keyboard `rate_hz` times a second, let go.
+        Shift is down with it (for keys such as "+")."""
+        event = {"key": key, "code": code, "text": key, "unmodifiedText": key,
+                 "windowsVirtualKeyCode": key_code, "modifiers": 8}
+        send = lambda kind, repeat=False: self.driver.execute_cdp_cmd(  # noqa: E731
+            "Input.dispatchKeyEvent", dict(event, type=kind, autoRepeat=repeat))
+        send("keyDown")
+        end = time.time() + seconds
+        while time.time() < end:
+            time.sleep(1 / rate_hz)
+            send("keyDown", True)
+        send("keyUp")
+
     def press(self, *keys):
         for k in keys:
             ActionChains(self.driver).send_keys(k).perform()
@@ -243,12 +257,26 @@ def pcx_picture(path):
     return [pixels[r * per_line:r * per_line + width] for r in range(height)]
 
 
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e",
+                      "screen.py")
+
+
+def _reader(data, *args):
+    return subprocess.run([sys.executable, READER, *args],
+                          env=dict(os.environ, GAME_DATA=data, PYTHONDONTWRITEBYTECODE="1"),
+                          capture_output=True, text=True)
+
+
 def screen_check(png, data, *checks):
     """Texts and pixels checked against our own font and palette by the window tests' reader."""
-    reader = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e",
-                          "screen.py")
-    result = subprocess.run([sys.executable, reader, "check", png, *checks],
-                            env=dict(os.environ, GAME_DATA=data, PYTHONDONTWRITEBYTECODE="1"),
-                            capture_output=True, text=True)
+    result = _reader(data, "check", png, *checks)
     if result.returncode != 0:
         raise Failure(f"{os.path.basename(png)}: {(result.stdout + result.stderr).strip()}")
+
+
+def read_text(png, data, x, y, fg, bg):
+    """The text drawn at (x, y) in colours fg on bg, by the same reader."""
+    result = _reader(data, "read", png, str(x), str(y), str(fg), str(bg))
+    if result.returncode != 0:
+        raise Failure(f"{os.path.basename(png)}: {(result.stdout + result.stderr).strip()}")
+    return result.stdout.strip()

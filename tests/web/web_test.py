@@ -33,7 +33,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, H, POINTER_CORNER, TIMEOUT_S, W, ActionChains,  # noqa: E402
                      Browser, Failure, Keys, Site, copy_site, crop, note, palette, pcx_picture,
-                     screen_check)
+                     read_text, screen_check)
 
 # The game's own texts and places (as the window tests check them), and the page's.
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
@@ -48,6 +48,8 @@ LIST = (12, 35, 183, 112)             # the stock list: names, prices, shares
 CASH = (255, 133, 50, 8)
 ROW1 = (50, 41)                       # a click on the first row of the list
 ROW1_SHARES = (154, 37, 41, 8)
+QUANTITY, QUANTITY_COLOURS = (75, 82), (0, 28)  # the trade dialog's quantity
+QUANTITY_STEP = 10
 SAVE_NAME = "WEB"
 NAME_WIDTH = 30                       # letters a slot's name holds
 PLACE1_NAME, PLACE1_SCORE = (64, 53), (169, 53)  # the score table's first place
@@ -149,12 +151,25 @@ def play(site, data, out):
         note("new game")
         day1 = new_game(b)
 
-        note("a trade by click: the first row, +, B")
+        note("a trade by click: the first row, + held for 1.5 s, B")
         b.click(*ROW1)
         dialog = b.settled("dialog", lambda f: differs(f, day1, LIST))
-        b.press("+", "b")
+        # the keyboard repeats the held key faster than the dialog steps: a repeat is not
+        # queued while the same key still waits, so the count stops within a step of the
+        # release
+        b.hold_key("+", "Equal", 187, 1.5)
+        at_release = read_text(b.save_png("held"), data, *QUANTITY, *QUANTITY_COLOURS)
+        time.sleep(1.0)
+        held = b.settled("held_after")
+        settled = read_text(os.path.join(out, "held_after.png"), data, *QUANTITY,
+                            *QUANTITY_COLOURS)
+        if not (at_release.isdigit() and settled.isdigit()) or int(settled) < 50 or \
+                int(settled) - int(at_release) > 2 * QUANTITY_STEP:
+            raise Failure(f"+ held: {at_release!r} at the release, {settled!r} a second later")
+        note(f"+ held: {at_release} shares at the release, {settled} a second later")
+        b.press("b")
         b.park()
-        after = b.settled("traded", lambda f: f != dialog and differs(f, day1, CASH))
+        after = b.settled("traded", lambda f: f != held and differs(f, day1, CASH))
         if not differs(after, day1, ROW1_SHARES):
             raise Failure("the shares on the market of the first row did not change")
 
