@@ -12,13 +12,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <limits>
 #include <string>
 
 namespace {
 
-constexpr char CANVAS[] = "#screen";
+// The page's canvas is "#screen"; "#stage" holds it and the black border around it.
+constexpr char STAGE[] = "#stage";
 constexpr char DATA_FOLDER[] = "/data";
 constexpr uint8_t CURSOR_TRANSPARENT = 255;
 constexpr int CURSOR_W = 16, CURSOR_H = 24;
@@ -416,9 +417,10 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     return web->keyDown(*e);
 }
 
-// A button counts when pressed on the canvas; moves and releases count anywhere on the page,
-// so the pointer follows to the edges and a release beside the canvas still ends a hold.
-EM_BOOL onCanvasMouseDown(int, const EmscriptenMouseEvent* e, void*) {
+// A button counts when pressed on the picture or its black border (at the nearest edge, as in
+// the window), not on the page's header; moves and releases count anywhere on the page, so the
+// pointer follows to the edges and a release beside the picture still ends a hold.
+EM_BOOL onStageMouseDown(int, const EmscriptenMouseEvent* e, void*) {
     web->pointTo(*e);
     web->button(*e, true);
     return true;
@@ -454,7 +456,7 @@ void startWebKit() {
     web = b;
     setDataFolder(DATA_FOLDER);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onKeyDown);
-    emscripten_set_mousedown_callback(CANVAS, nullptr, true, onCanvasMouseDown);
+    emscripten_set_mousedown_callback(STAGE, nullptr, true, onStageMouseDown);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true,
                                       onPageMouseMove);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onPageMouseUp);
