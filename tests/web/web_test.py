@@ -213,6 +213,9 @@ def play(site, data, out):
         time.sleep(0.5)  # the flush is one IndexedDB transaction, done in milliseconds
         b.reload()
         to_main_menu(b, data, "_2")
+        index = b.js("return Module.FS.readFile('/saves/stock.cfg', { encoding: 'utf8' });")
+        if index != " 1 \r\n 0 \r\n 0 \r\n 0 \r\n":
+            raise Failure(f"stock.cfg after the reload reads {index!r}")
         b.press(DOWN, ENTER)
         load_screen = b.settled("load_screen")
         screen_check(os.path.join(out, "load_screen.png"), data,
@@ -233,6 +236,9 @@ def play(site, data, out):
         b.settled("info_again")
         if b.line("ended"):
             raise Failure("the closing line stayed after starting again")
+        size = b.js("return Module.FS.stat('/saves/Hiscore.dat').size;")
+        if size != 230:
+            raise Failure(f"the new page finds a Hiscore.dat of {size} bytes, not 230")
     finally:
         for line in b.console():
             print("console:", line)
