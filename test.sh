@@ -9,6 +9,8 @@ source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
   python3
+# The browser version (build-web/site), tested in headless Chromium.
+need_packages emscripten chromium chromium-driver python3-selenium
 
 jobs="$(nproc)"
 fuzz="$here/build-fuzz"
@@ -22,8 +24,11 @@ cmake --build "$fuzz" -j "$jobs"
 cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOCKGAME_WINDOW=OFF >/dev/null
 cmake --build "$plain" -j "$jobs"
 
+"$here/web.sh" --build-only >/dev/null
+
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON \
-  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" >/dev/null
+  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" \
+  -DSTOCKGAME_WEB_SITE="$here/build-web/site" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 cd "$build"

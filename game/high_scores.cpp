@@ -73,6 +73,7 @@ void writeScoreFile() {
                    fsync(fileno(f)) == 0;
     written = std::fclose(f) == 0 && written;
     if (!written || std::rename(SCORE_FILE_NEW, SCORE_FILE) != 0) std::remove(SCORE_FILE_NEW);
+    filesWritten();
 }
 
 // The first place whose score is below the whole part of the new one; a tie stays above.

@@ -216,6 +216,7 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         std::filesystem::remove(temporary, ec);
         return false;
     }
+    filesWritten();
     return true;
 }
 

@@ -112,6 +112,14 @@ bool writeScreenshotPng(const std::string& path); // the screen as the registers
 // and renamed over it, so a reader never sees half a file.
 bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int height);
 
+// After the game replaced one of its own files (a save slot, "stock.cfg", "Hiscore.dat"): the
+// browser's kit copies the files into the browser's lasting storage; on a disk they are
+// already kept, and nothing happens.
+inline void (*filesWrittenHook)() = nullptr;
+inline void filesWritten() {
+    if (filesWrittenHook) filesWrittenHook();
+}
+
 // The program ends: thrown by the kit when the window is closed or a signal arrives (status
 // 0), by fatal errors (status 1), and caught in main() only.
 struct ProgramExit {

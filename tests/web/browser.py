@@ -1,0 +1,282 @@
+"""The browser version under test: a static server for the site and headless Chromium driving
+the page like a player, with the canvas read back pixel by pixel.
+
+Pixels are read from the page's first <canvas>, which holds the 320x200 frame as the colour
+registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in. Before a
+comparison the pointer is parked on the bottom-right corner, where it covers at most the
+POINTER_CORNER box.
+"""
+
+import base64
+import functools
+import http.server
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+W, H = 320, 200
+TIMEOUT_S = float(os.environ.get("WEB_TIMEOUT_S", "30"))
+CHROMIUM_FLAGS = [
+    "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync",
+]
+# The hand's hot spot is its top-left corner area (4, 0): parked on (319, 199) it covers at
+# most this box.
+POINTER_CORNER = (W - 16, H - 24, 16, 24)
+
+ENTER, ESC, DOWN, UP = Keys.ENTER, Keys.ESCAPE, Keys.ARROW_DOWN, Keys.ARROW_UP
+
+
+class Failure(Exception):
+    pass
+
+
+def note(text):
+    print("--", text, flush=True)
+
+
+def find_program(name, setting):
+    """A program from its setting (an environment variable) or from PATH."""
+    path = os.environ.get(setting) or shutil.which(name)
+    if not path:
+        raise Failure(f"{name} not found (on PATH or in ${setting})")
+    return path
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Site:
+    """The site folder served on 127.0.0.1 on a free port, in a thread of this process."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+def copy_site(folder):
+    """A copy of the site to damage, in a fresh temporary folder."""
+    copy = tempfile.mkdtemp(prefix="stockgame-site.")
+    shutil.copytree(folder, copy, dirs_exist_ok=True)
+    return copy
+
+
+class Browser:
+    def __init__(self, out, before_page=None):
+        self.out = out
+        self.profile = tempfile.mkdtemp(prefix="stockgame-chromium.")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("chromium", "CHROMIUM")
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument("--user-data-dir=" + self.profile)
+        options.add_argument("--window-size=1100,900")
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        service = Service(find_program("chromedriver", "CHROMEDRIVER"))
+        self.driver = webdriver.Chrome(service=service, options=options)
+        if before_page:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": before_page})
+        self.shots = 0
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def console(self):
+        try:
+            return [e["message"] for e in self.driver.get_log("browser")]
+        except WebDriverException:
+            return []
+
+    # --- the page ----------------------------------------------------------------------------
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def line(self, element_id):
+        """The text of a line of the page, None while it is hidden."""
+        return self.js("const e = document.getElementById(arguments[0]);"
+                       "return e && !e.hidden ? e.textContent.replace(/\\s+/g, ' ').trim() : null;",
+                       element_id)
+
+    def wait_line(self, element_id, what):
+        deadline = time.time() + TIMEOUT_S
+        while time.time() < deadline:
+            text = self.line(element_id)
+            if text:
+                return text
+            time.sleep(0.1)
+        raise Failure(f"no {what} on the page (#{element_id}) within {TIMEOUT_S} s")
+
+    def canvas_size(self):
+        return self.js("const c = document.querySelector('canvas');"
+                       "return [c.width, c.height, c.getBoundingClientRect().width,"
+                       " c.getBoundingClientRect().height];")
+
+    # --- the frame ---------------------------------------------------------------------------
+
+    def frame(self):
+        """The first canvas as W*H (r, g, b) tuples, row by row."""
+        data = self.js("""
+            const c = document.querySelector('canvas');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let s = '';
+            for (let i = 0; i < d.length; i += 0x8000)
+              s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+            return btoa(s);""")
+        raw = base64.b64decode(data)
+        if len(raw) != W * H * 4:
+            raise Failure(f"the canvas holds {len(raw) // 4} pixels, not {W}x{H}")
+        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 4)]
+
+    def save_png(self, name):
+        """The canvas as <out>/<name>.png, for the record and for screen.py checks."""
+        data = self.js("return document.querySelector('canvas').toDataURL('image/png');")
+        path = os.path.join(self.out, name + ".png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data.split(",", 1)[1]))
+        self.shots += 1
+        return path
+
+    def settled(self, name, check=None, still_s=0.3):
+        """The frame once `check` holds on it and it stayed the same for still_s (a fade and
+        the keyboard flush after it are over). Kept as <out>/<name>.png."""
+        deadline = time.time() + TIMEOUT_S
+        reason = "nothing checked yet"
+        while time.time() < deadline:
+            first = self.frame()
+            if len(set(first)) > 1 and (check is None or check(first)):
+                time.sleep(still_s)
+                if self.frame() == first:
+                    self.save_png(name)
+                    return first
+                reason = "the screen was still changing"
+            else:
+                reason = "the check did not hold"
+            time.sleep(0.05)
+        self.save_png(name + ".failed")
+        raise Failure(f"{name}: {reason} within {TIMEOUT_S} s")
+
+    # --- input -------------------------------------------------------------------------------
+
+    def hold_key(self, key, code, key_code, seconds, rate_hz=30):
+        """A key held down: pressed, repeated by the keyboard `rate_hz` times a second, let go.
+        Shift is down with it (for keys such as "+")."""
+        event = {"key": key, "code": code, "text": key, "unmodifiedText": key,
+                 "windowsVirtualKeyCode": key_code, "modifiers": 8}
+        send = lambda kind, repeat=False: self.driver.execute_cdp_cmd(  # noqa: E731
+            "Input.dispatchKeyEvent", dict(event, type=kind, autoRepeat=repeat))
+        send("keyDown")
+        end = time.time() + seconds
+        while time.time() < end:
+            time.sleep(1 / rate_hz)
+            send("keyDown", True)
+        send("keyUp")
+
+    def press(self, *keys):
+        for k in keys:
+            ActionChains(self.driver).send_keys(k).perform()
+            time.sleep(0.05)
+
+    def _offset(self, x, y):
+        _, _, w, h = self.canvas_size()
+        return (x + 0.5) * w / W - w / 2, (y + 0.5) * h / H - h / 2
+
+    def move(self, x, y):
+        canvas = self.driver.find_element("css selector", "canvas")
+        dx, dy = self._offset(x, y)
+        ActionChains(self.driver).move_to_element_with_offset(canvas, int(dx), int(dy)).perform()
+
+    def click(self, x, y, right=False):
+        canvas = self.driver.find_element("css selector", "canvas")
+        dx, dy = self._offset(x, y)
+        chain = ActionChains(self.driver).move_to_element_with_offset(canvas, int(dx), int(dy))
+        (chain.context_click() if right else chain.click()).perform()
+
+    def park(self):
+        self.move(W - 1, H - 1)
+
+
+def crop(frame, x, y, w, h):
+    return [frame[(y + r) * W + x + c] for r in range(h) for c in range(w)]
+
+
+def palette(data):
+    with open(os.path.join(data, "marquel.pal"), "rb") as f:
+        pal = f.read(768)
+    return [tuple(v * 255 // 63 for v in pal[i * 3:i * 3 + 3]) for i in range(256)]
+
+
+def pcx_picture(path):
+    """A PCX picture of the game's kind (version 5, run-length encoded, one plane of 8 bits)
+    as rows of colour indices."""
+    with open(path, "rb") as f:
+        data = f.read()
+    xmin, ymin, xmax, ymax = (int.from_bytes(data[4 + 2 * i:6 + 2 * i], "little") for i in range(4))
+    width, height = xmax - xmin + 1, ymax - ymin + 1
+    per_line = int.from_bytes(data[66:68], "little")
+    pixels, i = bytearray(), 128
+    while len(pixels) < per_line * height:
+        b = data[i]
+        i += 1
+        if b >= 0xC0:
+            pixels += bytes([data[i]]) * (b & 0x3F)
+            i += 1
+        else:
+            pixels.append(b)
+    return [pixels[r * per_line:r * per_line + width] for r in range(height)]
+
+
+READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e",
+                      "screen.py")
+
+
+def _reader(data, *args):
+    return subprocess.run([sys.executable, READER, *args],
+                          env=dict(os.environ, GAME_DATA=data, PYTHONDONTWRITEBYTECODE="1"),
+                          capture_output=True, text=True)
+
+
+def screen_check(png, data, *checks):
+    """Texts and pixels checked against our own font and palette by the window tests' reader."""
+    result = _reader(data, "check", png, *checks)
+    if result.returncode != 0:
+        raise Failure(f"{os.path.basename(png)}: {(result.stdout + result.stderr).strip()}")
+
+
+def read_text(png, data, x, y, fg, bg):
+    """The text drawn at (x, y) in colours fg on bg, by the same reader."""
+    result = _reader(data, "read", png, str(x), str(y), str(fg), str(bg))
+    if result.returncode != 0:
+        raise Failure(f"{os.path.basename(png)}: {(result.stdout + result.stderr).strip()}")
+    return result.stdout.strip()
