@@ -103,6 +103,7 @@ struct SdlBackend final : kit::Backend {
     // has taken its time; a clock read means someone is watching the time.
     bool pausedSinceWait = false;
     bool clockReadSinceWait = false;
+    bool inputSinceWait = false;
     // The end of the last pause, while only looks for input have come since: a pause that
     // follows at once counts from there, so a chain of pauses (the ticker) keeps its pace.
     double lastPauseEnd_s = -1;
@@ -123,16 +124,20 @@ struct SdlBackend final : kit::Backend {
         return clockAtOpen_s + now_s();
     }
 
+    // Input that came in since the last wait (taken by a read of the mouse, or during a
+    // pause) may be a key the loop has not read yet: then only a look, as after a pause.
     void waitForInput() override {
         const bool paused = pausedSinceWait, watched = clockReadSinceWait;
+        const bool arrived = inputSinceWait;
         pausedSinceWait = clockReadSinceWait = false;
-        if (paused) {
+        if (paused || arrived) {
             pump();
-            return;
+        } else {
+            lastPauseEnd_s = -1;
+            const bool timed = watched || heldButtons != 0 || audioPlaying();
+            waitUntil(timed ? nextTick() : FOREVER, true);
         }
-        lastPauseEnd_s = -1;
-        const bool timed = watched || heldButtons != 0 || audioPlaying();
-        waitUntil(timed ? nextTick() : FOREVER, true);
+        inputSinceWait = false;
     }
 
     void sleepSeconds(double seconds) override {
@@ -290,6 +295,7 @@ struct SdlBackend final : kit::Backend {
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout_ms)) {
                 input = handle(e);
+                inputSinceWait = inputSinceWait || input;
                 input = pump() || input;
             } else {
                 endIfAsked();
@@ -305,6 +311,7 @@ struct SdlBackend final : kit::Backend {
         bool input = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) input = handle(e) || input;
+        inputSinceWait = inputSinceWait || input;
         lastPump_s = now_s();
         endIfAsked();
         quietenAudio();
