@@ -8,7 +8,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
-need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev \
+need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
   python3 dpkg-dev
 

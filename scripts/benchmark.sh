@@ -16,7 +16,7 @@ jobs=${BENCH_JOBS:-6}
 days=${BENCH_DAYS:-200000}
 
 source "$here/scripts/need-packages.sh"
-need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev xvfb xauth xdotool \
+need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev xvfb xauth xdotool \
     imagemagick strace git
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -153,6 +153,7 @@ back() {
     shot_when_still "$1"
     cmp -s <(pixels_of "$OUT/game.png") <(pixels_of "$OUT/$1.png") || fail "not back on the game screen after $previous"
     previous=$1
+    sleep 1 # keys typed while a window closes are dropped
 }
 
 echo "== processor time of each waiting screen, percent of one core, over $seconds s each"
