@@ -12,7 +12,7 @@ need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-d
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
   python3 dpkg-dev
 
-jobs="$(nproc)"
+jobs="${STOCKGAME_JOBS:-$(nproc)}" # build and test jobs
 fuzz="$here/build-fuzz"
 plain="$here/build-valgrind"
 build="$here/build-test"
