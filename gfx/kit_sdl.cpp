@@ -94,8 +94,8 @@ struct SdlBackend final : kit::Backend {
     std::vector<uint32_t> nextFrame = std::vector<uint32_t>(SCREEN_W * SCREEN_H, 0);
     bool quitRequested = false;
     double lastPump_s = -1;
-    char keypadEcho = 0;       // a keypad digit just typed, whose text event may follow
-    bool repeatedKey = false;  // the key just pressed is the keyboard's auto-repeat
+    char keypadEcho = 0;        // a keypad digit just typed, whose text event may follow
+    bool repeatedKey = false;   // the key just pressed is the keyboard's auto-repeat
     bool ownFullscreen = false; // full screen placed by the game itself (no window manager)
     SDL_Rect windowed{};        // where the window was before that
 
@@ -142,9 +142,9 @@ struct SdlBackend final : kit::Backend {
 
     void sleepSeconds(double seconds) override {
         const double now = now_s();
-        const double from =
-            lastPauseEnd_s >= 0 && now - lastPauseEnd_s < 1.0 / kit::RETRACE_HZ ? lastPauseEnd_s
-                                                                                 : now;
+        const double from = lastPauseEnd_s >= 0 && now - lastPauseEnd_s < 1.0 / kit::RETRACE_HZ
+                                ? lastPauseEnd_s
+                                : now;
         waitUntil(from + seconds, false);
         lastPauseEnd_s = from + seconds;
         pausedSinceWait = true;
@@ -227,9 +227,8 @@ struct SdlBackend final : kit::Backend {
         // without a card: the window's own surface, not an OpenGL texture behind it
         if (!useRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const int scale = windowScale();
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | (useRenderer && !(chosen && *chosen)
-                                                         ? SDL_WINDOW_OPENGL
-                                                         : 0);
+        const Uint32 flags =
+            SDL_WINDOW_RESIZABLE | (useRenderer && !(chosen && *chosen) ? SDL_WINDOW_OPENGL : 0);
         window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   ASPECT_W * scale, ASPECT_H * scale, flags);
         if (!window || !picture.open(window, useRenderer)) {
@@ -535,8 +534,8 @@ struct SdlBackend final : kit::Backend {
             int x1 = 0, x2 = SCREEN_W - 1;
             while (a[x1] == b[x1]) x1++;
             while (a[x2] == b[x2]) x2--;
-            changed = {std::min(changed.x1, x1), std::min(changed.y1, y),
-                       std::max(changed.x2, x2), y};
+            changed = {std::min(changed.x1, x1), std::min(changed.y1, y), std::max(changed.x2, x2),
+                       y};
         }
         const bool whole = wholeDue;
         if (!whole && changed.x2 < 0) return;
@@ -554,7 +553,8 @@ struct SdlBackend final : kit::Backend {
             return;
         }
         std::array<uint32_t, 256> colours{};
-        for (int i = 0; i < 256; i++) colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
+        for (int i = 0; i < 256; i++)
+            colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
         for (size_t i = 0; i < nextFrame.size(); i++) nextFrame[i] = colours[kit::screen[i]];
         if (kit::pointer.shown && kit::pointer.hasCursor) paintPointer(colours);
     }
@@ -604,8 +604,10 @@ extern "C" const char* __asan_default_options() {
 }
 
 bool startWindowKit() {
-    // asked before this process starts SDL, and answered while the game calibrates
-    sdlprobe::startOpenGlProbe();
+    // asked before this process starts SDL, and answered while the game calibrates; a render
+    // driver the player chose needs no question
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!(chosen && *chosen)) sdlprobe::startOpenGlProbe();
 
     // The program ends through its own flag, from wherever it waits.
     sigset_t signals;

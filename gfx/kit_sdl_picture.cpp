@@ -99,7 +99,8 @@ void Picture::show(const uint32_t* argb, const Area& changed, bool whole) {
         const uint32_t* from = argb + static_cast<ptrdiff_t>((y - r.y) * SCREEN_H / r.h) * SCREEN_W;
         for (int x = left; x < right; x++)
             row[static_cast<size_t>(x - left)] = from[(x - r.x) * SCREEN_W / r.w];
-        auto* to = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch +
+        auto* to = static_cast<uint8_t*>(surface->pixels) +
+                   static_cast<ptrdiff_t>(y) * surface->pitch +
                    static_cast<ptrdiff_t>(left) * surface->format->BytesPerPixel;
         SDL_ConvertPixels(right - left, 1, SDL_PIXELFORMAT_ARGB8888, row.data(),
                           static_cast<int>(row.size() * sizeof(uint32_t)), surface->format->format,

@@ -37,14 +37,14 @@ bool softwareRasteriser(const std::string& name) {
 // In the child: the renderer's name on the pipe, or nothing when there is no OpenGL.
 [[noreturn]] void probeInChild(int fd) {
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-        SDL_Window* w = SDL_CreateWindow("stockgame probe", 0, 0, 1, 1,
-                                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        SDL_Window* w =
+            SDL_CreateWindow("stockgame probe", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         SDL_GLContext context = w ? SDL_GL_CreateContext(w) : nullptr;
         using GetString = const unsigned char* (*)(unsigned);
         const auto getString =
             context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
-        const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME))
-                                     : nullptr;
+        const auto* name =
+            getString ? reinterpret_cast<const char*>(getString(GL_RENDERER_NAME)) : nullptr;
         if (name && *name) {
             const ssize_t written = write(fd, name, std::strlen(name));
             (void)written;
@@ -57,7 +57,8 @@ void readAnswer() {
     answered = true;
     if (answerFd < 0) return;
     std::string name;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ANSWER_TIMEOUT_MS);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(ANSWER_TIMEOUT_MS);
     for (;;) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                               deadline - std::chrono::steady_clock::now())
