@@ -2,32 +2,45 @@
 # Builds everything and runs every test: the unit and screen tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the real window under Xvfb, each fuzz target for a few seconds
 # (a clang build of its own) and the unit tests once under valgrind (a build without
-# sanitizers). Extra arguments go to ctest instead (for example -L unit).
+# sanitizers). Our own builds treat warnings as errors. The README's by-hand build (Release,
+# the defaults) is made and installed once as a player would, and its Debian package is
+# tested too. Extra arguments go to ctest instead (for example -L unit).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
-need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev \
+need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
-  python3
+  python3 dpkg-dev
 # The browser version (build-web/site), tested in headless Chromium.
 need_packages emscripten chromium chromium-driver python3-selenium
 
-jobs="$(nproc)"
+jobs="${STOCKGAME_JOBS:-$(nproc)}" # build and test jobs
 fuzz="$here/build-fuzz"
 plain="$here/build-valgrind"
 build="$here/build-test"
+readme="$here/build-readme"
+
+# The README's "Build and install by hand", as written there, with whatever warnings the
+# compiler has; then its install into a scratch prefix and the package.
+cmake -S "$here" -B "$readme" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$readme" -j "$jobs"
+rm -rf "$readme/install-check" "$readme"/stockgame_*.deb
+cmake --install "$readme" --prefix "$readme/install-check" >/dev/null
+(cd "$readme" && cpack -G DEB >/dev/null)
+deb=$(ls "$readme"/stockgame_*.deb)
 
 cmake -S "$here" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSTOCKGAME_FUZZ=ON \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DSTOCKGAME_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$fuzz" -j "$jobs"
 
-cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOCKGAME_WINDOW=OFF >/dev/null
+cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOCKGAME_WINDOW=OFF \
+  -DSTOCKGAME_WERROR=ON >/dev/null
 cmake --build "$plain" -j "$jobs"
 
 "$here/web.sh" --build-only >/dev/null
 
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON \
-  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" \
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON -DSTOCKGAME_WERROR=ON \
+  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" -DSTOCKGAME_PACKAGE_DEB="$deb" \
   -DSTOCKGAME_WEB_SITE="$here/build-web/site" >/dev/null
 cmake --build "$build" -j "$jobs"
 

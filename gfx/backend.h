@@ -19,7 +19,8 @@ struct Backend {
     virtual ~Backend() = default;
     // Seconds on the kit's clock, counted from a midnight (may run past the next one).
     virtual double clock_s() = 0;
-    // Until input arrives or the next retrace tick is due.
+    // The rule of ::waitForInput (kit.h): only a look for input after a pause since the last
+    // wait; else until input, or the next retrace tick while there is timed work.
     virtual void waitForInput() = 0;
     // A pause; input that arrives meanwhile is kept in the keyboard buffer.
     virtual void sleepSeconds(double seconds) = 0;

@@ -17,6 +17,9 @@ struct HeadlessBackend final : kit::Backend {
     int readsLeft = 0;
     int bells = 0;
     std::vector<std::string> messages;
+    // A pause since the last wait: that pass has already taken its time, so the next wait
+    // only looks for input, as the window does.
+    bool pausedSinceWait = false;
 
     double clock_s() override { return clock; }
 
@@ -24,7 +27,8 @@ struct HeadlessBackend final : kit::Backend {
         if (steps.empty()) throw headless::ScriptEnded{};
         const headless::Step step = steps.front();
         steps.pop_front();
-        clock += 1.0 / kit::RETRACE_HZ;
+        if (!pausedSinceWait) clock += 1.0 / kit::RETRACE_HZ;
+        pausedSinceWait = false;
         kit::pushKey(step.key);
         if (step.mouse) {
             kit::placePointer(step.x, step.y);
@@ -33,7 +37,10 @@ struct HeadlessBackend final : kit::Backend {
         }
     }
 
-    void sleepSeconds(double seconds) override { clock += seconds; }
+    void sleepSeconds(double seconds) override {
+        clock += seconds;
+        pausedSinceWait = true;
+    }
     void waitRetrace() override { clock += 1.0 / kit::RETRACE_HZ; }
     void countEmptyLoop(double n) override {
         if (n > 0) clock += n / headless::VIRTUAL_LOOP_RATE;
@@ -98,6 +105,7 @@ void start(double clockStart_s) {
     twin.readsLeft = 0;
     twin.bells = 0;
     twin.messages.clear();
+    twin.pausedSinceWait = false;
 }
 
 void script(const std::vector<Step>& steps) {

@@ -2,7 +2,9 @@
 // virtual clock that pauses advance without costing real time, and scripted input.
 //
 // Input is handed out only while the program waits: each call of waitForInput() (made by a
-// polling loop that found nothing) takes the next step of the script. A key step puts its key
+// polling loop that found nothing) takes the next step of the script and moves the clock on
+// by one retrace, unless a pause came since the last wait (that pass has taken its time
+// already, as in the window). A key step puts its key
 // into the keyboard buffer; a mouse step sets the pointer and holds its buttons for the given
 // number of readMouse() calls, after which the buttons read 0 again. When the script is used
 // up and the program waits once more, ScriptEnded is thrown.

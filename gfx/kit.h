@@ -89,8 +89,10 @@ void setMouseRange(int x1, int y1, int x2, int y2);       // also moves the poin
 // One key from the keyboard buffer without waiting: "" when none, one character, or an
 // extended key as character 0 followed by its scan code (Up 72, Down 80, Left 75, Right 77).
 std::string readKey();
-// Called by a polling loop that found neither a key nor a button: sleeps until input
-// arrives or the next retrace tick is due, so waiting never spins.
+// Called by a polling loop that found neither a key nor a button, so waiting never spins.
+// After a pause (sleepSeconds) since the last wait it only looks for input: that pass has
+// taken its time already. Otherwise it sleeps until input arrives, or until the next 70 Hz
+// tick while there is timed work (a held button, the clock read since the last wait).
 void waitForInput();
 float timerSeconds();              // seconds since midnight, as the clock shows them
 void sleepSeconds(double seconds); // a pause on the kit's clock; input is kept meanwhile

@@ -1,13 +1,20 @@
 // The real window: the 320x200 frame scaled to a 4:3 picture with black borders, the pointer
 // painted over it, keys and the mouse read from the window, the bell through the sound card.
-// Waiting sleeps until input arrives or the next frame is due, so an idle game costs nothing.
+// Waiting sleeps until input arrives, or until a frame or a pause is due, so an idle game
+// costs nothing.
 #include "gfx/kit_sdl.h"
 
 #include "gfx/backend.h"
+#include "gfx/kit_sdl_picture.h"
+#include "gfx/kit_sdl_probe.h"
+#include "gfx/kit_sdl_x11.h"
 
 #include <SDL.h>
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -15,7 +22,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,18 +39,21 @@ constexpr int BELL_RATE = 22050, BELL_HZ = 880;
 constexpr double BELL_SECONDS = 0.12;
 constexpr int16_t BELL_AMPLITUDE = 6000;
 constexpr double PUMP_INTERVAL_S = 0.002;
+constexpr double FOREVER = std::numeric_limits<double>::infinity();
 constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
 
+// Set by the signal watcher (SIGINT, SIGTERM), which also wakes the event wait.
 volatile std::sig_atomic_t signalled = 0;
-void onSignal(int) {
-    signalled = 1;
-}
 
 std::string keyOf(int c) {
     return std::string(1, static_cast<char>(c));
 }
 std::string extendedKey(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+bool keyWaiting(const std::string& key) {
+    return std::find(kit::keyBuffer.begin(), kit::keyBuffer.end(), key) != kit::keyBuffer.end();
 }
 
 // Seconds since local midnight when the window opened, so the game's timer shows the time
@@ -56,10 +68,18 @@ double secondsSinceMidnightNow() {
     return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
 
+// The largest whole multiple of 320x240 up to three that fits the desktop.
+int windowScale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DEFAULT_SCALE;
+    const int fit = std::min(usable.w / ASPECT_W, usable.h / ASPECT_H);
+    return std::clamp(fit, 1, DEFAULT_SCALE);
+}
+
 struct SdlBackend final : kit::Backend {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
+    sdlpicture::Picture picture;
+    bool windowTried = false;
     SDL_AudioDeviceID audio = 0;
     bool audioTried = false;
 
@@ -68,9 +88,25 @@ struct SdlBackend final : kit::Backend {
     double frameInterval_s = 1.0 / FALLBACK_REFRESH_HZ;
     double lastPresent_s = -1;
     uint64_t presentedVersion = ~uint64_t{0};
+    bool wholeDue = true; // the next frame redraws borders and all
+    int surfaceW = 0, surfaceH = 0;
+    std::vector<uint32_t> shownFrame = std::vector<uint32_t>(SCREEN_W * SCREEN_H, 0);
+    std::vector<uint32_t> nextFrame = std::vector<uint32_t>(SCREEN_W * SCREEN_H, 0);
     bool quitRequested = false;
     double lastPump_s = -1;
-    char keypadEcho = 0; // a keypad digit just typed, whose text event may follow
+    char keypadEcho = 0;        // a keypad digit just typed, whose text event may follow
+    bool repeatedKey = false;   // the key just pressed is the keyboard's auto-repeat
+    bool ownFullscreen = false; // full screen placed by the game itself (no window manager)
+    SDL_Rect windowed{};        // where the window was before that
+
+    // What the next waitForInput may sleep on: a pause since the last wait means that pass
+    // has taken its time; a clock read means someone is watching the time.
+    bool pausedSinceWait = false;
+    bool clockReadSinceWait = false;
+    bool inputSinceWait = false;
+    // The end of the last pause, while only looks for input have come since: a pause that
+    // follows at once counts from there, so a chain of pauses (the ticker) keeps its pace.
+    double lastPauseEnd_s = -1;
 
     // Buttons held now, and those pressed since the last read: a click shorter than one
     // polling pass still counts once.
@@ -83,18 +119,45 @@ struct SdlBackend final : kit::Backend {
 
     // --- Backend ----------------------------------------------------------------------------
 
-    double clock_s() override { return clockAtOpen_s + now_s(); }
-
-    void waitForInput() override {
-        const double tick = 1.0 / kit::RETRACE_HZ;
-        waitUntil(std::floor(now_s() / tick + 1) * tick, true);
+    double clock_s() override {
+        clockReadSinceWait = true;
+        return clockAtOpen_s + now_s();
     }
 
-    void sleepSeconds(double seconds) override { waitUntil(now_s() + seconds, false); }
+    // Input that came in since the last wait (taken by a read of the mouse, or during a
+    // pause) may be a key the loop has not read yet: then only a look, as after a pause.
+    void waitForInput() override {
+        const bool paused = pausedSinceWait, watched = clockReadSinceWait;
+        const bool arrived = inputSinceWait;
+        pausedSinceWait = clockReadSinceWait = false;
+        if (paused || arrived) {
+            pump();
+        } else {
+            lastPauseEnd_s = -1;
+            const bool timed = watched || heldButtons != 0 || audioPlaying();
+            waitUntil(timed ? nextTick() : FOREVER, true);
+        }
+        inputSinceWait = false;
+    }
+
+    void sleepSeconds(double seconds) override {
+        const double now = now_s();
+        const double from = lastPauseEnd_s >= 0 && now - lastPauseEnd_s < 1.0 / kit::RETRACE_HZ
+                                ? lastPauseEnd_s
+                                : now;
+        waitUntil(from + seconds, false);
+        lastPauseEnd_s = from + seconds;
+        pausedSinceWait = true;
+    }
 
     void waitRetrace() override {
+        lastPauseEnd_s = -1;
+        waitUntil(nextTick(), false);
+    }
+
+    double nextTick() const {
         const double tick = 1.0 / kit::RETRACE_HZ;
-        waitUntil(std::floor(now_s() / tick + 1) * tick, false);
+        return std::floor(now_s() / tick + 1) * tick;
     }
 
     // The calibration really counts: the counter lives in memory so the loop is not removed.
@@ -117,10 +180,10 @@ struct SdlBackend final : kit::Backend {
 
     void pointerPlaced() override {
         if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
-        const SDL_Rect r = drawRect();
+        const SDL_Rect r = picture.drawRect();
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        picture.outputSize(ow, oh);
         if (ow <= 0 || oh <= 0) return;
         const double px = r.x + (kit::pointer.x + 0.5) * r.w / SCREEN_W;
         const double py = r.y + (kit::pointer.y + 0.5) * r.h / SCREEN_H;
@@ -143,10 +206,50 @@ struct SdlBackend final : kit::Backend {
     void message(const std::string& text) override {
         std::fprintf(stderr, "%s\n", text.c_str());
         const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);
-        if (window && !(noBox && *noBox)) {
+        if (noBox && *noBox) return;
+        openWindow();
+        if (window) {
             present(true);
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "stockgame", text.c_str(), window);
         }
+    }
+
+    // --- the window -------------------------------------------------------------------------
+
+    // The window opens when the game first shows or reads something, after the calibration,
+    // by which time the OpenGL probe has answered. OpenGL is loaded only for a graphics card,
+    // or when the player chose an SDL render driver.
+    void openWindow() {
+        if (windowTried) return;
+        windowTried = true;
+        const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool useRenderer = (chosen && *chosen) || sdlprobe::openGlOnCard();
+        // without a card: the window's own surface, not an OpenGL texture behind it
+        if (!useRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        const int scale = windowScale();
+        const Uint32 flags =
+            SDL_WINDOW_RESIZABLE | (useRenderer && !(chosen && *chosen) ? SDL_WINDOW_OPENGL : 0);
+        window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  ASPECT_W * scale, ASPECT_H * scale, flags);
+        if (!window || !picture.open(window, useRenderer)) {
+            std::fprintf(stderr, "stockgame: cannot open the window: %s\n", SDL_GetError());
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+            throw ProgramExit{1};
+        }
+        SDL_DisplayMode mode{};
+        if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+            frameInterval_s = 1.0 / mode.refresh_rate;
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+        wholeDue = true;
+        present(true);
+    }
+
+    void closeWindow() {
+        picture.close();
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
     }
 
     // --- sound ------------------------------------------------------------------------------
@@ -163,17 +266,19 @@ struct SdlBackend final : kit::Backend {
         audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     }
 
+    bool audioPlaying() const {
+        return audio && SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING;
+    }
+
     // A drained bell stops the sound thread, so an idle game wakes nothing.
     void quietenAudio() {
-        if (audio && SDL_GetQueuedAudioSize(audio) == 0 &&
-            SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING)
-            SDL_PauseAudioDevice(audio, 1);
+        if (audioPlaying() && SDL_GetQueuedAudioSize(audio) == 0) SDL_PauseAudioDevice(audio, 1);
     }
 
     // --- waiting ----------------------------------------------------------------------------
 
     // Until `deadline` (or, with untilInput, the first input), presenting frames as they fall
-    // due and keeping every key that arrives.
+    // due and keeping every key that arrives. A deadline of FOREVER sleeps until an event.
     void waitUntil(double deadline, bool untilInput) {
         bool input = pump();
         for (;;) {
@@ -183,10 +288,13 @@ struct SdlBackend final : kit::Backend {
             double wake = deadline;
             if (kit::frameVersion != presentedVersion)
                 wake = std::min(wake, lastPresent_s + frameInterval_s);
-            const int timeout_ms = std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
+            const int timeout_ms =
+                wake == FOREVER ? -1
+                                : std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout_ms)) {
                 input = handle(e);
+                inputSinceWait = inputSinceWait || input;
                 input = pump() || input;
             } else {
                 endIfAsked();
@@ -198,9 +306,11 @@ struct SdlBackend final : kit::Backend {
     // Takes every waiting event; true when any of them was input. Ends the program when the
     // window was closed or a signal came.
     bool pump() {
+        openWindow();
         bool input = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) input = handle(e) || input;
+        inputSinceWait = inputSinceWait || input;
         lastPump_s = now_s();
         endIfAsked();
         quietenAudio();
@@ -220,7 +330,7 @@ struct SdlBackend final : kit::Backend {
             return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
-            presentedVersion = ~uint64_t{0}; // exposed, resized: draw again
+            redrawWhole(); // exposed, resized: draw again
             return false;
         case SDL_TEXTINPUT: {
             const char echo = keypadEcho;
@@ -229,7 +339,8 @@ struct SdlBackend final : kit::Backend {
             return typed(e.text.text);
         }
         case SDL_KEYDOWN:
-            return pressed(e.key.keysym, e.key.repeat != 0);
+            repeatedKey = e.key.repeat != 0;
+            return pressed(e.key.keysym);
         case SDL_MOUSEMOTION:
             pointTo(e.motion.x, e.motion.y);
             return true;
@@ -263,29 +374,36 @@ struct SdlBackend final : kit::Backend {
         }
     }
 
+    // A held key repeats into the buffer as the keyboard's typematic does, but a repeat is
+    // dropped while the same key still waits there: a screen slower than the repeat then
+    // stops within one step of the key's release instead of working off a full buffer.
+    void queueKey(const std::string& key) {
+        if (repeatedKey && keyWaiting(key)) return;
+        kit::pushKey(key);
+    }
+
     // Printable characters of the code page's ASCII half; others have no glyph in the fonts.
-    static bool typed(const char* text) {
+    bool typed(const char* text) {
         bool any = false;
         for (const char* p = text; *p; p++) {
             const auto c = static_cast<unsigned char>(*p);
             if (c >= 32 && c < 127) {
-                kit::pushKey(keyOf(c));
+                queueKey(keyOf(c));
                 any = true;
             }
         }
         return any;
     }
 
-    // Held keys repeat into the buffer as the keyboard's typematic does; the window's own keys
-    // (fullscreen, screenshot) act once and never reach the game.
-    bool pressed(const SDL_Keysym& k, bool repeat) {
+    // The window's own keys (fullscreen, screenshot) act once and never reach the game.
+    bool pressed(const SDL_Keysym& k) {
         const bool alt = (k.mod & KMOD_ALT) != 0;
         if (k.sym == SDLK_F11 || (alt && (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER))) {
-            if (!repeat) toggleFullscreen();
+            if (!repeatedKey) toggleFullscreen();
             return false;
         }
         if (k.sym == SDLK_F12) {
-            if (!repeat) screenshot();
+            if (!repeatedKey) screenshot();
             return false;
         }
         std::string key;
@@ -323,13 +441,41 @@ struct SdlBackend final : kit::Backend {
             break;
         }
         if (key.empty()) return false;
-        kit::pushKey(key);
+        queueKey(key);
         return true;
     }
 
+    // Desktop full screen, which a window manager carries out. Without one SDL takes the
+    // window for the desktop's size while it keeps its own, and the picture would be cut; the
+    // window is then moved over the whole display and back by the game itself.
     void toggleFullscreen() {
-        const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (ownFullscreen || sdlx11::withoutWindowManager(window)) {
+            toggleOwnFullscreen();
+        } else {
+            const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        redrawWhole();
+    }
+
+    void toggleOwnFullscreen() {
+        if (ownFullscreen) {
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+            ownFullscreen = false;
+            return;
+        }
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        ownFullscreen = true;
+    }
+
+    void redrawWhole() {
+        wholeDue = true;
         presentedVersion = ~uint64_t{0};
     }
 
@@ -347,27 +493,13 @@ struct SdlBackend final : kit::Backend {
 
     // --- the picture ------------------------------------------------------------------------
 
-    // The 4:3 picture, as large as the window allows, centred (renderer output pixels).
-    SDL_Rect drawRect() const {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-        SDL_Rect r{0, 0, w, h};
-        if (static_cast<long long>(w) * ASPECT_H > static_cast<long long>(h) * ASPECT_W)
-            r.w = static_cast<int>(static_cast<long long>(h) * ASPECT_W / ASPECT_H);
-        else
-            r.h = static_cast<int>(static_cast<long long>(w) * ASPECT_H / ASPECT_W);
-        r.x = (w - r.w) / 2;
-        r.y = (h - r.h) / 2;
-        return r;
-    }
-
     // A window position (borders too) to the pixel under it, kept on the screen; the kit then
     // keeps it inside the mouse range.
     void pointTo(int wx, int wy) {
         int ww = 0, wh = 0, ow = 0, oh = 0;
         SDL_GetWindowSize(window, &ww, &wh);
-        SDL_GetRendererOutputSize(renderer, &ow, &oh);
-        const SDL_Rect r = drawRect();
+        picture.outputSize(ow, oh);
+        const SDL_Rect r = picture.drawRect();
         if (ww <= 0 || wh <= 0 || r.w <= 0 || r.h <= 0) return;
         const double ox = (wx + 0.5) * ow / ww, oy = (wy + 0.5) * oh / wh;
         const int x = static_cast<int>(std::floor((ox - r.x) * SCREEN_W / r.w));
@@ -375,43 +507,66 @@ struct SdlBackend final : kit::Backend {
         kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
     }
 
-    // At most once a display refresh, and only when something changed (or `now`).
+    // At most once a display refresh, and only when something changed (or `now`); only the
+    // part of the frame that differs from the one shown last is drawn again.
     void present(bool now) {
-        if (!renderer) return;
+        if (!window) return;
         if (!now && kit::frameVersion == presentedVersion) return;
         const double t = now_s();
         if (!now && lastPresent_s >= 0 && t - lastPresent_s < frameInterval_s) return;
         presentedVersion = kit::frameVersion;
         lastPresent_s = t;
 
-        void* pixels = nullptr;
-        int pitch = 0;
-        if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return;
-        const bool visible = kit::graphicsMode && kit::displayEnabled;
-        for (int y = 0; y < SCREEN_H; y++) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch);
-            for (int x = 0; x < SCREEN_W; x++)
-                row[x] = visible ? colour(kit::screen[static_cast<size_t>(y * SCREEN_W + x)])
-                                 : 0xff000000u;
-        }
-        if (visible && kit::pointer.shown && kit::pointer.hasCursor) paintPointer(pixels, pitch);
-        SDL_UnlockTexture(texture);
+        // A size that changed without an event (full screen without a window manager) is
+        // drawn whole too.
+        int w = 0, h = 0;
+        picture.outputSize(w, h);
+        if (w != surfaceW || h != surfaceH) wholeDue = true;
+        surfaceW = w;
+        surfaceH = h;
 
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        const SDL_Rect r = drawRect();
-        SDL_RenderCopy(renderer, texture, nullptr, &r);
-        SDL_RenderPresent(renderer);
+        composeFrame();
+        sdlpicture::Area changed{SCREEN_W, SCREEN_H, -1, -1};
+        for (int y = 0; y < SCREEN_H; y++) {
+            const uint32_t* a = &nextFrame[static_cast<size_t>(y * SCREEN_W)];
+            const uint32_t* b = &shownFrame[static_cast<size_t>(y * SCREEN_W)];
+            if (std::equal(a, a + SCREEN_W, b)) continue;
+            int x1 = 0, x2 = SCREEN_W - 1;
+            while (a[x1] == b[x1]) x1++;
+            while (a[x2] == b[x2]) x2--;
+            changed = {std::min(changed.x1, x1), std::min(changed.y1, y), std::max(changed.x2, x2),
+                       y};
+        }
+        const bool whole = wholeDue;
+        if (!whole && changed.x2 < 0) return;
+        wholeDue = false;
+        picture.show(nextFrame.data(), changed, whole);
+        shownFrame.swap(nextFrame);
     }
 
-    static Uint32 colour(uint8_t index) {
+    // The frame as the registers colour it, with the pointer painted over it; black in text
+    // mode and while the display is off.
+    void composeFrame() {
+        const bool visible = kit::graphicsMode && kit::displayEnabled;
+        if (!visible) {
+            std::fill(nextFrame.begin(), nextFrame.end(), 0xff000000u);
+            return;
+        }
+        std::array<uint32_t, 256> colours{};
+        for (int i = 0; i < 256; i++)
+            colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
+        for (size_t i = 0; i < nextFrame.size(); i++) nextFrame[i] = colours[kit::screen[i]];
+        if (kit::pointer.shown && kit::pointer.hasCursor) paintPointer(colours);
+    }
+
+    static uint32_t colour(uint8_t index) {
         const uint8_t* rgb = &kit::registers[index * 3u];
-        auto widen = [](uint8_t v) { return static_cast<Uint32>((v & 63) * 255 / 63); };
+        auto widen = [](uint8_t v) { return static_cast<uint32_t>((v & 63) * 255 / 63); };
         return 0xff000000u | widen(rgb[0]) << 16 | widen(rgb[1]) << 8 | widen(rgb[2]);
     }
 
     // The cursor's top-left corner sits at the pointer position minus the hot spot.
-    static void paintPointer(void* pixels, int pitch) {
+    void paintPointer(const std::array<uint32_t, 256>& colours) {
         const CursorImage& c = kit::pointer.cursor;
         const int left = kit::pointer.x - c[0], top = kit::pointer.y - c[1];
         for (int row = 0; row < CURSOR_H; row++)
@@ -420,13 +575,23 @@ struct SdlBackend final : kit::Backend {
                 const int x = left + col, y = top + row;
                 if (index == CURSOR_TRANSPARENT || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H)
                     continue;
-                reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + y * pitch)[x] =
-                    colour(index);
+                nextFrame[static_cast<size_t>(y * SCREEN_W + x)] = colours[index];
             }
     }
 };
 
 SdlBackend* sdl = nullptr;
+
+// SIGINT and SIGTERM are kept from every thread and taken here, in a thread of their own,
+// which can then wake the event wait the game sleeps in.
+void watchSignals(sigset_t signals) {
+    int signal = 0;
+    if (sigwait(&signals, &signal) != 0) return;
+    signalled = 1;
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
 
 } // namespace
 
@@ -438,49 +603,18 @@ extern "C" const char* __asan_default_options() {
     return "detect_leaks=0";
 }
 
-namespace {
-
-// The largest whole multiple of 320x240 up to three that fits the desktop.
-int windowScale() {
-    SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DEFAULT_SCALE;
-    const int fit = std::min(usable.w / ASPECT_W, usable.h / ASPECT_H);
-    return std::clamp(fit, 1, DEFAULT_SCALE);
-}
-
-// OpenGL drawn by the processor (Mesa's llvmpipe or softpipe, as on a machine or a virtual
-// display without a graphics card) costs several times what SDL's own drawing does for our
-// small frame, so there the window uses SDL's drawing, unless the player chose a driver.
-bool openGlWithoutCard(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
-    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
-    using GetString = const unsigned char* (*)(unsigned);
-    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (!getString) return false;
-    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
-    const auto* name = reinterpret_cast<const char*>(getString(GL_RENDERER_NAME));
-    if (!name) return false;
-    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
-           std::strstr(name, "Software Rasterizer");
-}
-
-SDL_Renderer* createRenderer(SDL_Window* window) {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (renderer && !(chosen && *chosen) && openGlWithoutCard(renderer)) {
-        SDL_DestroyRenderer(renderer);
-        // The window's own surface, not one more OpenGL texture behind it.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    return renderer;
-}
-
-} // namespace
-
 bool startWindowKit() {
+    // asked before this process starts SDL, and answered while the game calibrates; a render
+    // driver the player chose needs no question
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!(chosen && *chosen)) sdlprobe::startOpenGlProbe();
+
     // The program ends through its own flag, from wherever it waits.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -488,39 +622,12 @@ bool startWindowKit() {
         std::fprintf(stderr, "stockgame: cannot start the display: %s\n", SDL_GetError());
         return false;
     }
-    auto* b = new SdlBackend;
-    const int scale = windowScale();
-    b->window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 ASPECT_W * scale, ASPECT_H * scale, SDL_WINDOW_RESIZABLE);
-    if (b->window) b->renderer = createRenderer(b->window);
-    if (b->renderer)
-        b->texture = SDL_CreateTexture(b->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
-    if (!b->texture) {
-        std::fprintf(stderr, "stockgame: cannot open the window: %s\n", SDL_GetError());
-        if (b->renderer) SDL_DestroyRenderer(b->renderer);
-        if (b->window) SDL_DestroyWindow(b->window);
-        delete b;
-        SDL_Quit();
-        return false;
-    }
-    SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(b->window, &mode) == 0 && mode.refresh_rate > 0)
-        b->frameInterval_s = 1.0 / mode.refresh_rate;
-    SDL_ShowCursor(SDL_DISABLE);
-    SDL_StartTextInput();
-    b->opened = std::chrono::steady_clock::now();
-    b->clockAtOpen_s = secondsSinceMidnightNow();
+    std::thread(watchSignals, signals).detach();
 
-    struct sigaction action {};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-
-    sdl = b;
+    sdl = new SdlBackend;
+    sdl->opened = std::chrono::steady_clock::now();
+    sdl->clockAtOpen_s = secondsSinceMidnightNow();
     kit::useBackend(sdl);
-    sdl->present(true);
     return true;
 }
 
@@ -528,9 +635,7 @@ void stopWindowKit() {
     if (!sdl) return;
     kit::useBackend(nullptr);
     if (sdl->audio) SDL_CloseAudioDevice(sdl->audio);
-    SDL_DestroyTexture(sdl->texture);
-    SDL_DestroyRenderer(sdl->renderer);
-    SDL_DestroyWindow(sdl->window);
+    sdl->closeWindow();
     delete sdl;
     sdl = nullptr;
     SDL_Quit();

@@ -3,8 +3,9 @@
 
 #include "gfx/kit.h" // ProgramExit, which main() catches
 
-// Opens the window (hidden system cursor, scaled 320x200 frame) and installs the handlers
-// that end the program cleanly on a closed window, SIGINT or SIGTERM. False when no window
-// can be opened; the reason has then been printed.
+// Starts the display and the watcher that ends the program cleanly on SIGINT or SIGTERM;
+// the window itself (hidden system cursor, scaled 320x200 frame) opens when the game first
+// shows or reads something. False when the display cannot be started; the reason has then
+// been printed.
 bool startWindowKit();
 void stopWindowKit();

@@ -213,6 +213,22 @@ TEST_F(GameScreen, TickerScrollsWhileTheScreenWaits) {
     EXPECT_EQ(game.tickerX, 320 - 3 * 2);
 }
 
+// A pass of the idle loop is the ticker's pause of a 25th of a second and nothing more: the
+// wait after that pause only looks for input, so the strip moves 25 steps a second.
+TEST_F(GameScreen, TickerKeepsItsPaceOfTwentyFiveStepsASecond) {
+    auto idleFor = [&](size_t passes) {
+        game.tickerMode = 2;
+        game.tickerX = 320;
+        const double start = headless::clock_s();
+        EXPECT_FALSE(play(std::vector<Step>(passes, Step{})));
+        return headless::clock_s() - start;
+    };
+    const double entry_s = idleFor(0); // drawing the screen, its fade, one ticker step
+    const double took = idleFor(100) - entry_s;
+    EXPECT_EQ(game.tickerX, 320 - 101 * 2);
+    EXPECT_NEAR(100 / took, 25.0, 0.01) << "100 steps in " << took << " s";
+}
+
 TEST_F(GameScreen, PointerRangeWithTheTickerOn) {
     game.tickerMode = 1;
     // a dialog of the lower bar may use the whole screen while it is open

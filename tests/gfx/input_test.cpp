@@ -33,11 +33,28 @@ TEST_F(InputTest, StepsAreHandedOutOnePerWait) {
     EXPECT_THROW(waitForInput(), headless::ScriptEnded);
 }
 
-TEST_F(InputTest, WaitingAdvancesTheClockOneRetrace) {
-    headless::script({headless::move(1, 1)});
-    const double t0 = headless::clock_s();
-    waitForInput();
-    EXPECT_NEAR(headless::clock_s() - t0, 1 / 70.0, 1e-9);
+// A wait takes one retrace, unless a pause came since the last wait: that pass has taken
+// its time, and the wait only hands out the next step.
+TEST_F(InputTest, WaitingAdvancesTheClockOneRetraceUnlessAPauseCameFirst) {
+    const struct {
+        const char* what;
+        double pause_s;
+        int waits;
+        double took_s;
+    } cases[] = {
+        {"a wait", 0, 1, 1 / 70.0},
+        {"two waits", 0, 2, 2 / 70.0},
+        {"a pause, then a wait", 0.04, 1, 0.04},
+        {"a pause, then two waits", 0.04, 2, 0.04 + 1 / 70.0},
+    };
+    for (const auto& c : cases) {
+        headless::script(std::vector<headless::Step>(4, headless::move(1, 1)));
+        const double t0 = headless::clock_s();
+        sleepSeconds(c.pause_s);
+        for (int i = 0; i < c.waits; i++) waitForInput();
+        EXPECT_NEAR(headless::clock_s() - t0, c.took_s, 1e-9) << c.what;
+        EXPECT_EQ(headless::stepsLeft(), static_cast<size_t>(4 - c.waits)) << c.what;
+    }
 }
 
 TEST_F(InputTest, ClickHoldsItsButtonsForItsReads) {

@@ -129,6 +129,7 @@ TEST_F(MainMenuTest, ClickOutsideTheHotAreasOnlyPauses) {
     EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
     EXPECT_TRUE(pointerAt(ITEM_Y[1]));
     EXPECT_TRUE(headless::pointerShown());
-    // A tenth of a second for each click, besides the three waits for input.
-    EXPECT_NEAR(headless::clock_s() - start - idle_s, 3 * (0.1 + 1 / 70.0), 0.001);
+    // A tenth of a second for each click; of the waits for input only the first takes a
+    // retrace, the others come right after a click's pause and only look for input.
+    EXPECT_NEAR(headless::clock_s() - start - idle_s, 3 * 0.1 + 1 / 70.0, 0.001);
 }

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# A key held down in the trade dialog: "+" held for four seconds raises the quantity by the
+# keyboard's auto-repeat, and once it is let go the count stops within one step (10): the
+# repeats do not pile up in the keyboard buffer while the dialog works through its steps.
+# Usage: held_key.sh <stockgame binary> <data folder> <output folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+window_setup "$@"
+start_game
+
+ROW1_NAME_X=50 ROW1_Y=41 # a click on the first row of the list
+QUANTITY="75 82 0 28"     # the dialog's quantity: x, y, colour on background
+STEP=10
+
+note "new game, the trade dialog of the first company"
+walk_to_main_menu
+press Return
+shot_when_still skill
+press Return
+shot_when_still scenario
+press o
+shot_when_still game
+click_game $ROW1_NAME_X $ROW1_Y
+shot_when_still dialog
+
+note "+ held for 4 s"
+xdotool keydown plus
+sleep 4
+xdotool keyup plus
+shot released
+sleep 2.5
+shot later
+at_release=$(read_text "$OUT/released.png" $QUANTITY | tr -d ' ')
+after=$(read_text "$OUT/later.png" $QUANTITY | tr -d ' ')
+note "quantity $at_release at the release, $after 2.5 s later"
+[ -n "$at_release" ] && [ -n "$after" ] || fail "no quantity in the dialog"
+((at_release > 2 * STEP)) || fail "the held key did not repeat (quantity $at_release)"
+((after - at_release <= STEP)) || fail "the count went on from $at_release to $after after the release"
+
+note "close the dialog, quit"
+press Escape
+shot_when_still closed
+sleep 1 # the game screen drops keys typed while the dialog closes
+press q
+shot_when_still scores
+press a Return
+shot_when_still table
+press space
+shot_when_still credits
+press space
+wait_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+note "held key checked after $shot_count screenshots"

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The Debian package that `cpack -G DEB` makes from the release build: unpacked into a scratch
+# folder with `dpkg-deb -x`, it holds the program, its data, the desktop entry and the icons
+# under /usr, it depends on the SDL2 and libpng runtime packages (each one installed here, so
+# `apt install ./stockgame_*.deb` finds them), and the unpacked program starts in a window
+# with the data beside it: the information screen, the two logos (made identical in the
+# unpacked copy only, so no other data can stand in for it), the main menu, and Quit ends
+# with 0.
+# Usage: package.sh <stockgame_*.deb> <output folder>
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+DEB=$(realpath "$1")
+[ -f "$DEB" ] || fail "no package at $1"
+command -v dpkg-deb >/dev/null || fail "dpkg-deb is not installed"
+TOP=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-package.XXXXXX")
+ROOT=$TOP/root
+dpkg-deb -x "$DEB" "$ROOT"
+window_setup "$ROOT/usr/bin/stockgame" "$ROOT/usr/share/stockgame" "$2"
+trap 'window_cleanup; rm -rf "$TOP"' EXIT
+
+ICON_SIZES="32 64 128 256"
+PICTURES=31
+
+note "files of $(basename "$DEB")"
+dpkg-deb -c "$DEB" | awk '{ print $NF }' | sed 's|^\./|/|' >"$OUT/files.txt"
+for f in /usr/bin/stockgame /usr/share/applications/stockgame.desktop \
+    /usr/share/stockgame/stock.fnt /usr/share/stockgame/grid.fnt /usr/share/stockgame/hand.mse \
+    /usr/share/stockgame/marquel.pal /usr/share/stockgame/marquel1.dat /usr/share/stockgame/marquel2.dat; do
+    grep -qx "$f" "$OUT/files.txt" || fail "the package has no $f"
+done
+for size in $ICON_SIZES; do
+    grep -qx "/usr/share/icons/hicolor/${size}x$size/apps/stockgame.png" "$OUT/files.txt" ||
+        fail "the package has no ${size}x$size icon"
+done
+[ "$(grep -c '^/usr/share/stockgame/pcx/.*\.pcx$' "$OUT/files.txt")" = $PICTURES ] ||
+    fail "the package does not hold the $PICTURES pictures"
+stray=$(grep -v '^/usr/' "$OUT/files.txt" | grep -vx '/' || true)
+[ -z "$stray" ] || fail "files outside /usr: $stray"
+[ -x "$ROOT/usr/bin/stockgame" ] || fail "the program is not executable"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$ROOT/usr/share/applications/stockgame.desktop" ||
+        fail "the desktop entry is not valid"
+fi
+
+note "dependencies"
+depends=$(dpkg-deb -f "$DEB" Depends)
+note "Depends: $depends"
+for p in libsdl2-2.0-0 libpng16-16; do
+    echo "$depends" | tr ',' '\n' | grep -q "^ *$p\( \|$\)" || fail "the package does not depend on $p"
+done
+for p in $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//' | tr -d ' '); do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+        fail "the dependency $p is not an installed package here"
+done
+
+note "the unpacked game in a window"
+cp "$GAME_DATA/pcx/logo.pcx" "$GAME_DATA/pcx/stocklgo.pcx"
+(cd "$WORK" && exec env -u STOCKGAME_DATA SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
+    STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN") >"$OUT/game.out" 2>"$OUT/game.err" &
+GAME_PID=$!
+WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | head -n1) || true
+[ -n "$WID" ] || fail "no game window within ${WINDOW_TIMEOUT_S}s (see $OUT/game.err)"
+xdotool windowfocus --sync "$WID" 2>/dev/null || true
+walk_to_main_menu
+cmp -s <(pixels_of "$OUT/logo1.png") <(pixels_of "$OUT/logo2.png") ||
+    fail "the second logo is not the unpacked copy of the first: the data came from elsewhere"
+cmp -s <(pixels_of "$OUT/logo2.png") <(pixels_of "$OUT/menu.png") && fail "no main menu after the logos"
+
+note "quit: high scores, credits"
+press Down Down Return
+shot_when_still scores
+press space
+shot_when_still credits
+press space
+wait_exit 10
+[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+note "package unpacked, checked and played after $shot_count screenshots"
