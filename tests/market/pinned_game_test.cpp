@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <ostream>
 
 namespace fs = std::filesystem;
 
@@ -44,6 +45,11 @@ struct PinnedGame {
     uint64_t expectedDigest;
     int expectedDays;
 };
+
+// Named by its slot file: gtest would otherwise print the struct's bytes, padding included.
+void PrintTo(const PinnedGame& g, std::ostream* out) {
+    *out << g.slotFile;
+}
 
 // Set up as a new game is, on the frozen table.
 void startPinnedGame(const PinnedGame& g) {
