@@ -92,6 +92,34 @@ inline void plot(int m, uint8_t c, int x, int y) {
     }
 }
 
+// A six-bit colour register value widened to eight bits, as a screen or a picture shows it.
+inline uint8_t widenColour(uint8_t sixBits) {
+    return static_cast<uint8_t>((sixBits & 63) * 255 / 63);
+}
+
+inline constexpr int CURSOR_W = 16, CURSOR_H = 24;
+inline constexpr uint8_t CURSOR_TRANSPARENT = 255;
+
+// Calls put(offset, colourIndex) for every pixel of the pointer's image that lies on the
+// screen (offset = y * SCREEN_W + x): its top-left corner sits at the pointer position minus
+// the hot spot. Backends paint the pointer into the frame they show with it.
+template <class Put> void forEachPointerPixel(Put put) {
+    const CursorImage& c = pointer.cursor;
+    const int left = pointer.x - c[0], top = pointer.y - c[1];
+    for (int row = 0; row < CURSOR_H; row++)
+        for (int col = 0; col < CURSOR_W; col++) {
+            const uint8_t index = c[static_cast<size_t>(2 + row * CURSOR_W + col)];
+            const int x = left + col, y = top + row;
+            if (index == CURSOR_TRANSPARENT || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H)
+                continue;
+            put(static_cast<size_t>(y * SCREEN_W + x), index);
+        }
+}
+
+// Writes an RGB picture as a PNG file at `path`: libpng on the desktop, the browser's canvas
+// encoder in the browser. writeRgbPng calls it for a temporary name and renames the result.
+bool encodePngFile(const std::string& path, const uint8_t* rgb, int width, int height);
+
 inline void touched() {
     ++frameVersion;
 }

@@ -32,8 +32,6 @@ namespace {
 constexpr int ASPECT_W = 320, ASPECT_H = 240; // 200 lines shown as tall as 240
 constexpr int DEFAULT_SCALE = 3;
 constexpr int FALLBACK_REFRESH_HZ = 60;
-constexpr uint8_t CURSOR_TRANSPARENT = 255;
-constexpr int CURSOR_W = 16, CURSOR_H = 24;
 constexpr int SCREENSHOT_LIMIT = 1000;
 constexpr int BELL_RATE = 22050, BELL_HZ = 880;
 constexpr double BELL_SECONDS = 0.12;
@@ -556,27 +554,15 @@ struct SdlBackend final : kit::Backend {
         for (int i = 0; i < 256; i++)
             colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
         for (size_t i = 0; i < nextFrame.size(); i++) nextFrame[i] = colours[kit::screen[i]];
-        if (kit::pointer.shown && kit::pointer.hasCursor) paintPointer(colours);
+        if (kit::pointer.shown && kit::pointer.hasCursor)
+            kit::forEachPointerPixel(
+                [&](size_t at, uint8_t index) { nextFrame[at] = colours[index]; });
     }
 
     static uint32_t colour(uint8_t index) {
         const uint8_t* rgb = &kit::registers[index * 3u];
-        auto widen = [](uint8_t v) { return static_cast<uint32_t>((v & 63) * 255 / 63); };
-        return 0xff000000u | widen(rgb[0]) << 16 | widen(rgb[1]) << 8 | widen(rgb[2]);
-    }
-
-    // The cursor's top-left corner sits at the pointer position minus the hot spot.
-    void paintPointer(const std::array<uint32_t, 256>& colours) {
-        const CursorImage& c = kit::pointer.cursor;
-        const int left = kit::pointer.x - c[0], top = kit::pointer.y - c[1];
-        for (int row = 0; row < CURSOR_H; row++)
-            for (int col = 0; col < CURSOR_W; col++) {
-                const uint8_t index = c[static_cast<size_t>(2 + row * CURSOR_W + col)];
-                const int x = left + col, y = top + row;
-                if (index == CURSOR_TRANSPARENT || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H)
-                    continue;
-                nextFrame[static_cast<size_t>(y * SCREEN_W + x)] = colours[index];
-            }
+        return 0xff000000u | uint32_t{kit::widenColour(rgb[0])} << 16 |
+               uint32_t{kit::widenColour(rgb[1])} << 8 | kit::widenColour(rgb[2]);
     }
 };
 

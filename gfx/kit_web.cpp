@@ -21,8 +21,6 @@ namespace {
 // The page's canvas is "#screen"; "#stage" holds it and the black border around it.
 constexpr char STAGE[] = "#stage";
 constexpr char DATA_FOLDER[] = "/data";
-constexpr uint8_t CURSOR_TRANSPARENT = 255;
-constexpr int CURSOR_W = 16, CURSOR_H = 24;
 constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_LEFT = 75, SCAN_RIGHT = 77;
 // A loop that reads the mouse without waiting still lets the browser deliver events this
 // often; the calibration's counting loop lets the page breathe as often.
@@ -152,23 +150,8 @@ std::array<uint8_t, SCREEN_W * SCREEN_H * 4> frame;
 
 void putColour(size_t at, uint8_t index) {
     const uint8_t* rgb = &kit::registers[index * 3u];
-    for (size_t k = 0; k < 3; k++)
-        frame[at * 4 + k] = static_cast<uint8_t>((rgb[k] & 63) * 255 / 63);
+    for (size_t k = 0; k < 3; k++) frame[at * 4 + k] = kit::widenColour(rgb[k]);
     frame[at * 4 + 3] = 255;
-}
-
-// The cursor's top-left corner sits at the pointer position minus the hot spot.
-void paintPointer() {
-    const CursorImage& c = kit::pointer.cursor;
-    const int left = kit::pointer.x - c[0], top = kit::pointer.y - c[1];
-    for (int row = 0; row < CURSOR_H; row++)
-        for (int col = 0; col < CURSOR_W; col++) {
-            const uint8_t index = c[static_cast<size_t>(2 + row * CURSOR_W + col)];
-            const int x = left + col, y = top + row;
-            if (index == CURSOR_TRANSPARENT || x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H)
-                continue;
-            putColour(static_cast<size_t>(y * SCREEN_W + x), index);
-        }
 }
 
 // The frame as the registers show it; with `pointer`, the pointer painted over it. Text mode
@@ -183,7 +166,8 @@ void composeFrame(bool pointer) {
             frame[i * 4 + 3] = 255;
         }
     }
-    if (pointer && visible && kit::pointer.shown && kit::pointer.hasCursor) paintPointer();
+    if (pointer && visible && kit::pointer.shown && kit::pointer.hasCursor)
+        kit::forEachPointerPixel(putColour);
 }
 
 // --- keys -----------------------------------------------------------------------------------
