@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 
-
 namespace {
 
 // 1 when the picture was encoded and written to `path`.
