@@ -65,13 +65,5 @@ press space
 shot_when_still back
 
 note "quit: Q, high scores (a name for the new score), credits"
-press q
-shot_when_still scores
-press a b c Return
-shot_when_still table
-press space
-shot_when_still credits
-press space
-wait_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+quit_with_name a b c
 note "bought and seen after $shot_count screenshots"

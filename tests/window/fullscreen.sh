@@ -63,11 +63,5 @@ toggle alt+Return alt_full $DISPLAY_SIZE
 toggle alt+Return alt_back "$windowed"
 
 note "quit"
-press Down Down Return
-shot_when_still scores
-press space
-shot_when_still credits
-press space
-wait_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+quit_from_menu
 note "four toggles checked after $shot_count screenshots"

@@ -41,13 +41,5 @@ note "close the dialog, quit"
 press Escape
 shot_when_still closed
 sleep 1 # the game screen drops keys typed while the dialog closes
-press q
-shot_when_still scores
-press a Return
-shot_when_still table
-press space
-shot_when_still credits
-press space
-wait_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+quit_with_name a
 note "held key checked after $shot_count screenshots"

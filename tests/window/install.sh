@@ -86,13 +86,7 @@ cmp -s <(pixels_of "$OUT/logo2.png") <(pixels_of "$OUT/menu.png") && fail "no ma
 all_colour "$OUT/menu.png" 86 65 11 7 "$(palette_colour 0)" && fail "no menu pointer at the first item"
 
 note "quit: high scores, credits"
-press Down Down Return
-shot_when_still scores
-press space
-shot_when_still credits
-press space
-wait_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+quit_from_menu
 leftovers=$(find "$PREFIX" \( -name '*.sav' -o -name stock.cfg -o -name Hiscore.dat -o -name 'stockgame-*.png' \))
 [ -z "$leftovers" ] || fail "the game wrote into the install prefix: $leftovers"
 note "installed, started from the desktop entry, ended with status 0 after $shot_count screenshots"

@@ -220,6 +220,33 @@ wait_exit() {
     fail "the game did not end within $1 s"
 }
 
+# The end of a run from the score screen: a key for the credits, a key to leave, and the game
+# ends with status 0 (the credits' screenshot is "credits").
+leave_after_scores() {
+    press space
+    shot_when_still credits
+    press space
+    wait_exit 10
+    [ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+}
+
+# Q on the game screen after a game that made a new high score: the score screen, the name
+# typed (the keys given, then Enter), the table, and the end as above.
+quit_with_name() {
+    press q
+    shot_when_still scores
+    press "$@" Return
+    shot_when_still table
+    leave_after_scores
+}
+
+# Quit from the main menu: the score screen and the end as above.
+quit_from_menu() {
+    press Down Down Return
+    shot_when_still scores
+    leave_after_scores
+}
+
 # Texts and pixels checked against our own font and palette: tests/window/e2e/screen.py (its
 # head lists the checks). screen_check <png> <check>...; read_text <png> x y fg bg [n] echoes
 # the text drawn there; calc <expression> works out the game's number texts.

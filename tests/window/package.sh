@@ -67,11 +67,5 @@ cmp -s <(pixels_of "$OUT/logo1.png") <(pixels_of "$OUT/logo2.png") ||
 cmp -s <(pixels_of "$OUT/logo2.png") <(pixels_of "$OUT/menu.png") && fail "no main menu after the logos"
 
 note "quit: high scores, credits"
-press Down Down Return
-shot_when_still scores
-press space
-shot_when_still credits
-press space
-wait_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+quit_from_menu
 note "package unpacked, checked and played after $shot_count screenshots"

@@ -43,13 +43,5 @@ awk -v p="$pace" -v want=$PACE -v tol=$TOLERANCE_PERCENT 'BEGIN { exit !(p >= wa
     fail "the ticker moves $pace steps a second, not $PACE"
 
 note "quit"
-press q
-shot_when_still scores
-press a Return
-shot_when_still table
-press space
-shot_when_still credits
-press space
-wait_exit 10
-[ "$GAME_STATUS" = 0 ] || fail "exit status $GAME_STATUS (see $OUT/game.err)"
+quit_with_name a
 note "pace checked after $shot_count screenshots"
