@@ -10,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool sheet = [] {
         fuzz::copyShipped("pcx/light.pcx");
+        fuzz::cachePictures((fuzz::folder() / "pcx" / "light.pcx").string());
         fuzz::copyShipped("grid.fnt");
         return true;
     }();

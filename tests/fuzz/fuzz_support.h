@@ -6,6 +6,7 @@
 #include "gfx/kit.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
+#include "tests/fuzz/picture_cache.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,12 +17,23 @@
 
 namespace fuzz {
 
+// On a memory file system where there is one: the game syncs every save and score table to
+// disk, which costs a real disk milliseconds an input and a tmpfs nothing.
 inline const std::filesystem::path& folder() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() /
-                 ("stockgame-fuzz-" + std::to_string(::getpid()));
+        std::error_code ec;
+        const auto base = std::filesystem::is_directory("/dev/shm", ec)
+                              ? std::filesystem::path("/dev/shm")
+                              : std::filesystem::temp_directory_path();
+        auto d = base / ("stockgame-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(d / "pcx");
         std::filesystem::current_path(d);
+        // gone again when the fuzzer ends; a folder left after a crash is kept to look at
+        static const std::string* const left = new std::string(d.string());
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(*left, ignored);
+        });
         return d;
     }();
     return dir;
@@ -45,17 +57,24 @@ inline void copyShipped(const std::string& name) {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
-// Headless kit with the shipped pictures, fonts and palette loaded as at start-up, and a fresh
-// program state; files the game writes land in folder().
-inline void startGame() {
-    // A private copy of the shipped files, so a run does not depend on data/ staying put.
+// A private copy of the shipped files, made once, so a run does not depend on data/ staying
+// put; its pictures are kept decoded.
+inline const std::string& shippedFolder() {
     static const std::string shipped = [] {
         const auto to = folder() / "shipped";
         std::filesystem::copy(STOCKGAME_SOURCE_DATA, to,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
+        cachePictures(to.string());
         return to.string();
     }();
+    return shipped;
+}
+
+// Headless kit with the shipped pictures, fonts and palette loaded as at start-up, and a fresh
+// program state; files the game writes land in folder().
+inline void startGame() {
+    const std::string& shipped = shippedFolder();
     resetProgramState();
     headless::start();
     setDataFolder(shipped);
