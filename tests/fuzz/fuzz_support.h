@@ -6,7 +6,7 @@
 #include "gfx/kit.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
-#include "tests/fuzz/picture_cache.h"
+#include "tests/fuzz/kit_twins.h"
 
 #include <cstdint>
 #include <cstdlib>
