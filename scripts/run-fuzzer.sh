@@ -20,9 +20,14 @@ seeds=()
 # A whole game from a script of a few thousand steps is long enough to reach every screen.
 max_len=16384
 [ "$(basename "$target")" = fuzz_play ] && max_len=4096
+# A target's dictionary sits beside its sources (tests/fuzz/play.dict for fuzz_play).
+dict=()
+dict_file="$(dirname "$corpus")/../$(basename "$corpus").dict"
+[ -f "$dict_file" ] && dict=("-dict=$dict_file")
 # Absolute paths: the targets work in a folder of their own.
 "$target" -max_total_time="$seconds" -timeout=20 -max_len="$max_len" -rss_limit_mb=4096 \
-  -print_final_stats=1 -artifact_prefix="$out/" "$kept" "${seeds[@]}" >"$out/fuzz.log" 2>&1 || {
+  -print_final_stats=1 "${dict[@]}" -artifact_prefix="$out/" "$kept" "${seeds[@]}" \
+  >"$out/fuzz.log" 2>&1 || {
   tail -n 60 "$out/fuzz.log"
   echo "fuzzer found a fault; the input is in $out"
   exit 1

@@ -3,8 +3,9 @@
 // screen, the logos and the main menu into new games, loaded slots and every screen and window,
 // until they are used up. Four seeded slots and a score table lie in the working folder. Each
 // time the program waits for input, what must always hold is checked: the program is in one of
-// its modes, the money is finite, no share count is negative, every price is finite, and every
-// slot file and the score table are as they were or whole and loadable.
+// its modes, the money is finite, no share count is negative, every price is finite, no more
+// than a few screens are kept by open windows, and every slot file and the score table are as
+// they were or whole and loadable.
 //
 // The bytes, read one step at a time after a first byte that sets the clock at switch-on
 // (below 0xF0: 10:00 plus that many minutes; from 0xF0: that many half seconds before midnight):
@@ -25,7 +26,6 @@
 #include "shell/random.h"
 #include "tests/fuzz/fuzz_support.h"
 
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -38,6 +38,8 @@ namespace {
 struct Spot {
     int16_t x, y;
 };
+// A line a screen.
+// clang-format off
 const Spot HOT_SPOTS[] = {
     // main menu: new game, load, quit
     {90, 68}, {90, 85}, {90, 111},
@@ -59,6 +61,7 @@ const Spot HOT_SPOTS[] = {
     // loan: pay back, borrow; the OK button of the windows; the ticker strip
     {92, 94}, {144, 94}, {212, 117}, {160, 15},
 };
+// clang-format on
 constexpr size_t SPOT_COUNT = sizeof HOT_SPOTS / sizeof HOT_SPOTS[0];
 
 // --- the files the program finds ----------------------------------------------------------
@@ -198,6 +201,8 @@ void seedFiles() {
 
 // --- what must hold whenever the program waits --------------------------------------------
 
+constexpr int MOST_SCREENS_KEPT = 6;
+
 void checkGame() {
     switch (ProgramMode) {
     case 0: // before the main menu has been shown
@@ -218,6 +223,10 @@ void checkGame() {
             fault("stock " + std::to_string(k) + ": a share count below 0 or not a number");
         if (!std::isfinite(s.price)) fault("stock " + std::to_string(k) + ": price not finite");
     }
+    // A window keeps the screen under it while it is open and gives it back when it closes;
+    // a few lie open at once (a trade's graph over its dialog), never one for each one shown.
+    if (headless::savedScreensInUse() > MOST_SCREENS_KEPT)
+        fault(std::to_string(headless::savedScreensInUse()) + " screens kept at once");
     checkFiles();
 }
 
@@ -306,8 +315,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     restoreFiles();
     if (size < 1) return 0;
 
-    const double clockStart = data[0] < 0xF0 ? 36000.0 + 60.0 * data[0]
-                                             : 86400.0 - 0.5 * (256 - data[0]);
+    const double clockStart =
+        data[0] < 0xF0 ? 36000.0 + 60.0 * data[0] : 86400.0 - 0.5 * (256 - data[0]);
     std::vector<headless::Step> steps;
     checking.clockSteps.clear();
     readScript(data + 1, size - 1, steps, checking.clockSteps);
@@ -321,11 +330,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checking.stepCount = steps.size();
     try {
         runProgram();
+        if (headless::savedScreensInUse() != 0) fault("screens still kept after the program ended");
     } catch (const headless::ScriptEnded&) {
     } catch (const ProgramExit& e) {
         fault("the program ended with status " + std::to_string(e.status));
     }
     checkGame();
-    if (checking.trace) headless::screenshot((fuzz::folder() / "../stockgame-fuzz-last.png").string());
+    if (checking.trace)
+        headless::screenshot((fuzz::folder() / "../stockgame-fuzz-last.png").string());
     return 0;
 }

@@ -25,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* at = data + 2;
     fuzz::writeFile("stock.fnt", at, fontBytes);
     fuzz::writeFile("hand.mse", at + fontBytes, cursorBytes);
-    fuzz::writeFile("marquel.pal", at + fontBytes + cursorBytes, size - 2 - fontBytes - cursorBytes);
+    fuzz::writeFile("marquel.pal", at + fontBytes + cursorBytes,
+                    size - 2 - fontBytes - cursorBytes);
     try {
         createTables();
         setGraphicsMode();

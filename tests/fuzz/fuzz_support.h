@@ -52,8 +52,7 @@ inline void writeFile(const std::string& name, const uint8_t* data, size_t size)
 
 // Copies a file of the shipped data into the fuzz data folder.
 inline void copyShipped(const std::string& name) {
-    std::filesystem::copy_file(std::filesystem::path(STOCKGAME_SOURCE_DATA) / name,
-                               folder() / name,
+    std::filesystem::copy_file(std::filesystem::path(STOCKGAME_SOURCE_DATA) / name, folder() / name,
                                std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -84,7 +83,6 @@ inline void startGame() {
     setGraphicsMode();
     loadResources();
 }
-
 
 // Runs a screen until it returns or its scripted answers run out.
 template <class F> void untilScriptEnds(F&& screen) {

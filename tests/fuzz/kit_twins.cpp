@@ -48,7 +48,8 @@ int word(const std::vector<uint8_t>& b, size_t at) {
 // which is then always left to the game's reader.
 bool decode(const std::string& path, Picture& picture) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)),
+                                 std::istreambuf_iterator<char>());
     if (b.size() < 128 || b[0] != 10 || b[1] != 5 || b[2] != 1) return false;
     const int width = word(b, 8) - word(b, 4) + 1;
     const int height = word(b, 10) - word(b, 6) + 1;
@@ -189,15 +190,24 @@ void twinFade(const Palette& pal, int first, int last, int speed) {
     kit::backend().waitRetrace();
 }
 
-std::set<std::tuple<int, Palette, int, int, int>> checkedFades; // which call, then its figures
+// Which call, then its figures. The game fades few palettes; a target that reads palettes
+// from its input gets the kit's own fades once the list is full.
+std::set<std::tuple<int, Palette, int, int, int>> checkedFades;
+constexpr size_t MOST_FADES_CHECKED = 16;
 
 template <class Real, class Twin>
 void fadeChecked(int call, const Palette& pal, int first, int last, int speed, Real real,
                  Twin twin) {
-    if (!checkedFades.emplace(call, pal, first, last, speed).second) {
+    const auto key = std::make_tuple(call, pal, first, last, speed);
+    if (checkedFades.count(key) != 0) {
         twin();
         return;
     }
+    if (checkedFades.size() >= MOST_FADES_CHECKED) {
+        real();
+        return;
+    }
+    checkedFades.insert(key);
     const KitState before = kitState();
     real();
     const KitState byKit = kitState();
