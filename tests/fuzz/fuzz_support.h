@@ -2,13 +2,16 @@
 // folder of its own into which a target writes the file it reads.
 #pragma once
 
+#include "gfx/backend.h"
 #include "gfx/headless.h"
 #include "gfx/kit.h"
 #include "shell/game_state.h"
 #include "shell/shell.h"
 #include "tests/fuzz/kit_twins.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,8 +49,10 @@ inline void startKit() {
 }
 
 inline void writeFile(const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream f(folder() / name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (std::FILE* f = std::fopen((folder() / name).c_str(), "wb")) {
+        std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
 }
 
 // Copies a file of the shipped data into the fuzz data folder.
@@ -72,6 +77,33 @@ inline const std::string& shippedFolder() {
 
 // Headless kit with the shipped pictures, fonts and palette loaded as at start-up, and a fresh
 // program state; files the game writes land in folder().
+// The shipped fonts, cursor, palette and the images of the picture sheet are read once a
+// process; later inputs start from what they gave, put back as the start-up leaves them.
+struct LoadedResources {
+    Palette palette;
+    CursorImage cursor;
+    FontImage list, grid;
+    std::vector<std::vector<uint16_t>> blocks;
+    kit::Pointer pointer;
+    std::array<uint8_t, SCREEN_W * SCREEN_H> screen;
+    Palette registers;
+};
+inline std::vector<ScreenBlock*> sheetBlocks() {
+    return {&menuPointerBlock, &buttonPressedSprite, &numberPanelBlock, &ruinSpriteA, &ruinSpriteB};
+}
+inline LoadedResources loadedNow() {
+    LoadedResources r{palette, cursorImage,  listFont,    gridFont,
+                      {},      kit::pointer, kit::screen, kit::registers};
+    for (ScreenBlock* b : sheetBlocks()) r.blocks.push_back(b->words);
+    return r;
+}
+inline bool sameAs(const LoadedResources& a, const LoadedResources& b) {
+    return a.palette == b.palette && a.cursor == b.cursor && a.list == b.list && a.grid == b.grid &&
+           a.blocks == b.blocks && a.screen == b.screen && a.registers == b.registers &&
+           a.pointer.cursor == b.pointer.cursor && a.pointer.hasCursor == b.pointer.hasCursor &&
+           a.pointer.shown == b.pointer.shown;
+}
+
 inline void startGame() {
     const std::string& shipped = shippedFolder();
     resetProgramState();
@@ -81,7 +113,33 @@ inline void startGame() {
     createTables();
     setFirstValues();
     setGraphicsMode();
-    loadResources();
+    static int calls = 0;
+    static LoadedResources loaded;
+    if (calls++ == 0) {
+        loadResources();
+        loaded = loadedNow();
+        return;
+    }
+    palette = loaded.palette;
+    cursorImage = loaded.cursor;
+    listFont = loaded.list;
+    gridFont = loaded.grid;
+    const auto blocks = sheetBlocks();
+    for (size_t i = 0; i < blocks.size(); i++) blocks[i]->words = loaded.blocks[i];
+    selectFont(listFont);
+    kit::pointer = loaded.pointer;
+    kit::screen = loaded.screen;
+    kit::registers = loaded.registers;
+    kit::touched();
+    if (calls == 2) {
+        // once, the start-up's own loading again: it must leave the very same
+        const LoadedResources restored = loadedNow();
+        loadResources();
+        if (!sameAs(loadedNow(), restored)) {
+            std::fprintf(stderr, "fuzz support: the start-up's files load unlike the first time\n");
+            std::abort();
+        }
+    }
 }
 
 // Runs a screen until it returns or its scripted answers run out.

@@ -237,7 +237,9 @@ void wrappedFadeOut() {
 }
 
 // Every allocation keeps the stack it came from for the sanitizer's reports; ten frames name
-// the place as well as thirty and cost a third of the unwinding.
+// the place as well as thirty and cost a third of the unwinding. New memory is not filled with
+// a marker byte first (a help for reading a crash, not a check): the game's screen copies are
+// 64 KB each.
 extern "C" const char* __asan_default_options() {
-    return "malloc_context_size=10";
+    return "malloc_context_size=10:max_malloc_fill_size=0";
 }
