@@ -10,6 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool sheet = [] {
         fuzz::copyShipped("pcx/light.pcx");
+        fuzz::cachePictures((fuzz::folder() / "pcx" / "light.pcx").string());
         fuzz::copyShipped("grid.fnt");
         return true;
     }();
@@ -24,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t* at = data + 2;
     fuzz::writeFile("stock.fnt", at, fontBytes);
     fuzz::writeFile("hand.mse", at + fontBytes, cursorBytes);
-    fuzz::writeFile("marquel.pal", at + fontBytes + cursorBytes, size - 2 - fontBytes - cursorBytes);
+    fuzz::writeFile("marquel.pal", at + fontBytes + cursorBytes,
+                    size - 2 - fontBytes - cursorBytes);
     try {
         createTables();
         setGraphicsMode();
