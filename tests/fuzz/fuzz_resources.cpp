@@ -8,6 +8,7 @@
 #include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FreshAfterInput fresh;
     static const bool sheet = [] {
         fuzz::copyShipped("pcx/light.pcx");
         fuzz::cachePictures((fuzz::folder() / "pcx" / "light.pcx").string());
