@@ -119,6 +119,9 @@ template <class Put> void forEachPointerPixel(Put put) {
 // Writes an RGB picture as a PNG file at `path`: libpng on the desktop, the browser's canvas
 // encoder in the browser. writeRgbPng calls it for a temporary name and renames the result.
 bool encodePngFile(const std::string& path, const uint8_t* rgb, int width, int height);
+// Set by a harness that writes thousands of PNGs: the desktop encoder then packs them less
+// tightly (no row filters, the fastest compression) for the same pixels. Off for the game.
+inline bool quickPngs = false;
 
 inline void touched() {
     ++frameVersion;

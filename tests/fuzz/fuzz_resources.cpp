@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::copyShipped("pcx/light.pcx");
         fuzz::cachePictures((fuzz::folder() / "pcx" / "light.pcx").string());
         fuzz::copyShipped("grid.fnt");
+        kit::quickPngs = true; // the same pixels, written in a fraction of the time
         return true;
     }();
     (void)sheet;
