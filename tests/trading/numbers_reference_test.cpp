@@ -104,7 +104,6 @@ std::string referenceFloatText(double value, int precision, char marker) {
     return sign(value) + (fixed ? fixedForm(d) : exponentForm(d, marker));
 }
 
-
 std::string referenceNumberText(float value) {
     return referenceFloatText(value, SINGLE_DIGITS, 'E');
 }
@@ -178,8 +177,10 @@ template <class T> std::vector<T> nearHalves(int digits, int count, std::mt19937
 template <class T> std::vector<T> landmarks() {
     std::vector<T> values;
     for (int p = -330; p <= 310; p++) withNeighbours(static_cast<T>(std::pow(10.0, p)), values);
-    for (int cents = 0; cents < 200000; cents += 97) withNeighbours(static_cast<T>(cents / 100.0), values);
-    for (double whole = 1; whole < 1e17; whole = whole * 3 + 1) withNeighbours(static_cast<T>(whole), values);
+    for (int cents = 0; cents < 200000; cents += 97)
+        withNeighbours(static_cast<T>(cents / 100.0), values);
+    for (double whole = 1; whole < 1e17; whole = whole * 3 + 1)
+        withNeighbours(static_cast<T>(whole), values);
     withNeighbours(std::numeric_limits<T>::max(), values);
     withNeighbours(std::numeric_limits<T>::min(), values);
     withNeighbours(std::numeric_limits<T>::denorm_min(), values);
@@ -191,15 +192,17 @@ template <class T> size_t countMismatches(const std::vector<T>& values) {
     size_t wrong = 0;
     for (T v : values) {
         for (T value : {v, -v}) {
-            const std::string text = numberText(value), expected = reference::referenceNumberText(value);
+            const std::string text = numberText(value),
+                              expected = reference::referenceNumberText(value);
             if (text != expected && wrong++ < 10)
                 ADD_FAILURE() << std::hexfloat << value << ": \"" << text << "\" instead of \""
                               << expected << "\"";
             if constexpr (sizeof(T) == 8) {
-                const std::string money = moneyText(value), expectedMoney = reference::referenceMoneyText(value);
+                const std::string money = moneyText(value),
+                                  expectedMoney = reference::referenceMoneyText(value);
                 if (money != expectedMoney && wrong++ < 10)
-                    ADD_FAILURE() << std::hexfloat << value << ": money \"" << money << "\" instead of \""
-                                  << expectedMoney << "\"";
+                    ADD_FAILURE() << std::hexfloat << value << ": money \"" << money
+                                  << "\" instead of \"" << expectedMoney << "\"";
             }
         }
     }
