@@ -5,6 +5,7 @@
 
 #include "gfx/kit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -71,9 +72,7 @@ void releaseSavedScreens();
 int savedScreenCount();
 
 // One pixel written in drawing mode m (1 copy, 2 XOR, 3 OR, 4 AND; anything else nothing).
-inline void plot(int m, uint8_t c, int x, int y) {
-    if (x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return;
-    uint8_t& p = screen[static_cast<size_t>(y) * SCREEN_W + static_cast<size_t>(x)];
+inline void plotPixel(int m, uint8_t c, uint8_t& p) {
     switch (m) {
     case MODE_COPY:
         p = c;
@@ -86,6 +85,32 @@ inline void plot(int m, uint8_t c, int x, int y) {
         break;
     case MODE_AND:
         p &= c;
+        break;
+    default:
+        break;
+    }
+}
+
+// The same at (x, y); nothing outside the screen.
+inline void plot(int m, uint8_t c, int x, int y) {
+    if (x < 0 || y < 0 || x >= SCREEN_W || y >= SCREEN_H) return;
+    plotPixel(m, c, screen[static_cast<size_t>(y) * SCREEN_W + static_cast<size_t>(x)]);
+}
+
+// plot() along one row already inside the screen: the pixels [first, last) in drawing mode m.
+inline void plotSpan(int m, uint8_t c, uint8_t* first, uint8_t* last) {
+    switch (m) {
+    case MODE_COPY:
+        std::fill(first, last, c);
+        break;
+    case MODE_XOR:
+        for (uint8_t* p = first; p != last; ++p) *p ^= c;
+        break;
+    case MODE_OR:
+        for (uint8_t* p = first; p != last; ++p) *p |= c;
+        break;
+    case MODE_AND:
+        for (uint8_t* p = first; p != last; ++p) *p &= c;
         break;
     default:
         break;
@@ -119,6 +144,9 @@ template <class Put> void forEachPointerPixel(Put put) {
 // Writes an RGB picture as a PNG file at `path`: libpng on the desktop, the browser's canvas
 // encoder in the browser. writeRgbPng calls it for a temporary name and renames the result.
 bool encodePngFile(const std::string& path, const uint8_t* rgb, int width, int height);
+// Set by a harness that writes thousands of PNGs: the desktop encoder then packs them less
+// tightly (no row filters, the fastest compression) for the same pixels. Off for the game.
+inline bool quickPngs = false;
 
 inline void touched() {
     ++frameVersion;

@@ -59,23 +59,27 @@ void getBlock(int x1, int y1, int x2, int y2, ScreenBlock& table) {
     if (width * height + HEADER_BYTES > table.byteCapacity()) return; // does not fit: not taken
     setHeader(table, width, height);
     uint8_t* out = table.bytes() + HEADER_BYTES;
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) *out++ = static_cast<uint8_t>(screenAt(x, y));
+    for (int y = y1; y <= y2; y++) {
+        const uint8_t* row = kit::screen.data() + static_cast<size_t>(y) * SCREEN_W;
+        out = std::copy(row + x1, row + x2 + 1, out);
+    }
 }
 
 void putBlock(int m, int x, int y, const ScreenBlock& table) {
     if (!holdsItsPixels(table)) return;
+    const int width = table.width(), height = table.height();
     const uint8_t* in = table.bytes() + HEADER_BYTES;
-    for (int row = 0; row < table.height(); row++)
-        for (int col = 0; col < table.width(); col++) kit::plot(m, *in++, x + col, y + row);
+    for (int row = 0; row < height; row++)
+        for (int col = 0; col < width; col++) kit::plot(m, *in++, x + col, y + row);
     kit::touched();
 }
 
 void putSprite(int m, int t, int x, int y, const Sprite& table) {
     if (!holdsItsPixels(table)) return;
+    const int width = table.width(), height = table.height();
     const uint8_t* in = table.bytes() + HEADER_BYTES;
-    for (int row = 0; row < table.height(); row++)
-        for (int col = 0; col < table.width(); col++, in++)
+    for (int row = 0; row < height; row++)
+        for (int col = 0; col < width; col++, in++)
             if (*in != static_cast<uint8_t>(t)) kit::plot(m, *in, x + col, y + row);
     kit::touched();
 }

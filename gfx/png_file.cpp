@@ -24,6 +24,10 @@ bool writePng(FILE* f, const uint8_t* rgb, int width, int height) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    if (kit::quickPngs) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(png, 1);
+    }
     png_write_info(png, info);
     for (int y = 0; y < height; y++)
         png_write_row(png, rgb + static_cast<size_t>(y) * static_cast<size_t>(width) * 3);

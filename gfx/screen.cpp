@@ -90,8 +90,10 @@ void fillRect(int m, int c, int x1, int y1, int x2, int y2) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, SCREEN_W - 1);
     y2 = std::min(y2, SCREEN_H - 1);
-    for (int y = y1; y <= y2; y++)
-        for (int x = x1; x <= x2; x++) plot(m, static_cast<uint8_t>(c), x, y);
+    for (int y = y1; y <= y2 && x1 <= x2; y++) {
+        uint8_t* row = kit::screen.data() + static_cast<size_t>(y) * SCREEN_W;
+        kit::plotSpan(m, static_cast<uint8_t>(c), row + x1, row + x2 + 1);
+    }
     kit::touched();
 }
 

@@ -28,10 +28,20 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
         const size_t glyph = 2 + GLYPH_BYTES * static_cast<uint8_t>(text[i]);
         const int left = x + static_cast<int>(i) * width;
         if (left >= SCREEN_W) break;
+        const bool wholeWidth = left >= 0 && left + width <= SCREEN_W;
         for (int row = 0; row < height; row++) {
             const uint8_t bits = currentFont[glyph + static_cast<size_t>(row)];
+            const int top = y + row;
+            if (top < 0 || top >= SCREEN_H) continue;
+            if (!wholeWidth) {
+                for (int col = 0; col < width; col++)
+                    kit::plot(m, (bits & (0x80 >> col)) ? fore : back, left + col, top);
+                continue;
+            }
+            uint8_t* p = kit::screen.data() + static_cast<size_t>(top) * SCREEN_W +
+                         static_cast<size_t>(left);
             for (int col = 0; col < width; col++)
-                kit::plot(m, (bits & (0x80 >> col)) ? fore : back, left + col, y + row);
+                kit::plotPixel(m, (bits & (0x80 >> col)) ? fore : back, p[col]);
         }
     }
     kit::touched();

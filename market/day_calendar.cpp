@@ -7,8 +7,6 @@
 #include "trading/trading.h"
 
 #include <algorithm>
-#include <cstring>
-#include <unordered_map>
 
 namespace {
 
@@ -28,19 +26,6 @@ std::string padded(std::string text, size_t width) {
 // The day's change in dollars, to the cent.
 double dayChangeToCents(const Stock& s) {
     return NEAREST((double(s.price) - s.previousPrice) * 100) / 100;
-}
-
-// The text of a day's change, kept once made: the same few changes of some cents come back
-// day after day, and writing a double's sixteen digits is the dearest step of the ticker.
-const std::string& changeText(double change) {
-    static std::unordered_map<uint64_t, std::string> made;
-    constexpr size_t MOST_KEPT = 4096;
-    uint64_t bits = 0;
-    std::memcpy(&bits, &change, sizeof bits);
-    const auto found = made.find(bits);
-    if (found != made.end()) return found->second;
-    if (made.size() >= MOST_KEPT) made.clear();
-    return made.emplace(bits, numberText(change)).first->second;
 }
 
 } // namespace
@@ -95,7 +80,7 @@ std::string tickerPiece(int k, double change) {
     const std::string& name = game.stock[k].name;
     const std::string shortName =
         name.size() > 3 ? name.substr(3, TICKER_NAME_WIDTH) : std::string();
-    return padded(" [ " + std::string(1, RISE_SIGN) + changeText(change) + "] " + shortName,
+    return padded(" [ " + std::string(1, RISE_SIGN) + numberText(change) + "] " + shortName,
                   TICKER_PIECE_WIDTH);
 }
 

@@ -4,27 +4,34 @@
 #include "trading/trading.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr int SINGLE_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 16;
-// A double's exact decimal expansion has at most 767 significant digits; asking printf for
-// all of them makes the printed digits exact, so the half-up rounding below sees the true value
-// and never a digit that printf itself rounded.
+// A double's exact decimal expansion has at most 767 significant digits.
 constexpr int EXACT_DIGITS = 800;
+// Digits printed past the rounding digit before the whole expansion is asked for (below).
+constexpr int GUARD_DIGITS = 8;
 
-// How many digits after the first make the expansion of `magnitude` exact: M x 2^-q with
-// M < 2^53 has at most q + 17 significant digits, and a whole number at most 309.
+// How many significant digits the exact decimal expansion of `magnitude` has at most: with
+// magnitude = m x 2^-q, m odd, it ends exactly q places after the point, and its whole part
+// has no more digits than 2^exponent.
 int exactDigits(double magnitude) {
     int exponent = 0;
-    std::frexp(magnitude, &exponent); // magnitude = f x 2^exponent, f in [0.5, 1)
-    if (exponent > 53) return 310;
-    return std::min(EXACT_DIGITS, 53 - exponent + 18);
+    const double f = std::frexp(magnitude, &exponent); // magnitude = f x 2^exponent, f in [0.5, 1)
+    const auto mantissa = static_cast<uint64_t>(std::ldexp(f, 53));
+    const int places = std::max(0, 53 - exponent - std::countr_zero(mantissa));
+    const int whole = exponent > 0 ? exponent * 30103 / 100000 + 1 : 0; // 30103 > 1e5 log10(2)
+    return std::min(EXACT_DIGITS, places + whole);
 }
 
 // A magnitude as digits × 10^exponent, rounded to `precision` significant digits with a
@@ -34,17 +41,41 @@ struct Decimal {
     int exponent = 0;
 };
 
+// `magnitude` as "d.ddd...de±x" with `after` digits after the point, rounded to nearest from
+// its exact value. to_chars does this without the long arithmetic of printf; a library
+// without it (the browser's) has printf do the same.
+void printScientific(char* text, size_t size, double magnitude, int after) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    *std::to_chars(text, text + size - 1, magnitude, std::chars_format::scientific, after).ptr = 0;
+#else
+    std::snprintf(text, size, "%.*e", after, magnitude);
+#endif
+}
+
+// The first precision + 1 digits of the exact expansion of `magnitude`, cut and not rounded,
+// in text[0] and text[2..precision + 1]. A short expansion is printed whole, which is exact. A
+// long one is printed a few digits past the rounding digit first: rounding the last of them
+// can only change the digits kept if its carry ran through all the guard digits and left them
+// zeros, so one of them not zero proves the digits kept exact; otherwise the whole expansion
+// is printed.
+void exactLeadingDigits(double magnitude, int precision, char* text, size_t size) {
+    const int after = std::max(exactDigits(magnitude) - 1, precision);
+    if (after > precision + GUARD_DIGITS) {
+        printScientific(text, size, magnitude, precision + GUARD_DIGITS);
+        const char* guard = text + precision + 2;
+        if (std::any_of(guard, guard + GUARD_DIGITS, [](char c) { return c != '0'; })) return;
+    }
+    printScientific(text, size, magnitude, after);
+}
+
 Decimal roundedDecimal(double magnitude, int precision) {
     char text[EXACT_DIGITS + 16];
-    std::snprintf(text, sizeof text, "%.*e", exactDigits(magnitude), magnitude);
-    // text is "d.ddd...de±x": the leading digit, the rest, the power of the leading digit
-    std::string all(1, text[0]);
-    const char* p = text + 2;
-    while (*p != 'e') all += *p++;
-    int leadPower = std::atoi(p + 1);
+    exactLeadingDigits(magnitude, precision, text, sizeof text);
+    int leadPower = std::atoi(std::strchr(text + precision, 'e') + 1);
 
-    std::string kept = all.substr(0, precision);
-    if (all[precision] >= '5') {
+    std::string kept(1, text[0]);
+    kept.append(text + 2, precision - 1);
+    if (text[precision + 1] >= '5') {
         int i = precision - 1;
         while (i >= 0 && kept[i] == '9') kept[i--] = '0';
         if (i >= 0) {

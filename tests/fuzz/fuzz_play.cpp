@@ -306,6 +306,7 @@ void readScript(const uint8_t* data, size_t size, std::vector<headless::Step>& s
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FreshAfterInput fresh;
     static const bool seeded = [] {
         fuzz::shippedFolder();
         seedFiles();

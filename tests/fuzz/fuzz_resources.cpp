@@ -8,10 +8,12 @@
 #include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FreshAfterInput fresh;
     static const bool sheet = [] {
         fuzz::copyShipped("pcx/light.pcx");
         fuzz::cachePictures((fuzz::folder() / "pcx" / "light.pcx").string());
         fuzz::copyShipped("grid.fnt");
+        kit::quickPngs = true; // the same pixels, written in a fraction of the time
         return true;
     }();
     (void)sheet;

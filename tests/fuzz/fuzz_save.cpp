@@ -10,6 +10,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FreshAfterInput fresh;
     fuzz::startGame();
     std::vector<uint8_t> bytes(data, data + size);
     // A file of any other length is refused before a field is read; the rest of the input

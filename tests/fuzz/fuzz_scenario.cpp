@@ -8,6 +8,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FreshAfterInput fresh;
     fuzz::startGame();
     fuzz::writeFile("scenario.dat", data, size);
     game.scenarioFile = (fuzz::folder() / "scenario.dat").string();

@@ -6,6 +6,7 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fuzz::FreshAfterInput fresh;
     fuzz::startGame();
     for (double cash : {0.0, 123456.78, -50.0, 1e300}) {
         fuzz::writeFile("Hiscore.dat", data, size);

@@ -142,6 +142,20 @@ inline void startGame() {
     }
 }
 
+// Put at the top of an input's run: when the run ends, the program state and the kit are put
+// back as a fresh start leaves them, so every input frees what it made. libFuzzer looks for a
+// leak (a scan of the whole heap, dearer than most inputs) whenever an input ends with more
+// blocks allocated than it began with; with this, that happens only for a real leak.
+struct FreshAfterInput {
+    FreshAfterInput() = default;
+    FreshAfterInput(const FreshAfterInput&) = delete;
+    FreshAfterInput& operator=(const FreshAfterInput&) = delete;
+    ~FreshAfterInput() {
+        resetProgramState();
+        headless::start();
+    }
+};
+
 // Runs a screen until it returns or its scripted answers run out.
 template <class F> void untilScriptEnds(F&& screen) {
     try {
