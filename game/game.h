@@ -6,6 +6,9 @@ void runGameScreen();
 void pressButton(int top, int bottom, void (*command)());
 
 void startNewGame();
+// What a new game starts from, before the player has chosen anything: day 1, gold 467 and
+// oil 97, the bank's rates, no savings or loan, the welcome ticker, the stocks emptied.
+void resetForNewGame();
 void chooseSkill();
 void chooseScenario();
 // False when the file is missing or shorter than its 28 records and comments; the stocks are

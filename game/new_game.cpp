@@ -69,30 +69,6 @@ bool inside(int x, int y, int x1, int x2, int y1, int y2) {
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
 }
 
-// What a new game starts from, before the player has chosen anything.
-void resetForNewGame() {
-    game.tickerMode = 1;
-    game.dayNumber = 1;
-    game.weekDay = 1;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
-    game.savings = 0;
-    game.loan = 0;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
-    game.autoNewspaper = 8.0f;
-    game.tickerText = WELCOME_TICKER;
-    game.tickerWidth = static_cast<int16_t>(8 * game.tickerText.size());
-    game.tickerX = 320;
-    for (int k = 1; k <= STOCK_COUNT; k++) {
-        Stock& s = game.stock[static_cast<size_t>(k)];
-        s.name.clear();
-        s.sharesAvailable = 0;
-        s.sharesOwned = 0;
-        s.price = 0;
-    }
-}
-
 void drawBox(int item, int colour) {
     drawRect(MODE_COPY, colour, BOX_X1, BOX_Y[item], BOX_X2, BOX_Y[item] + BOX_HEIGHT);
 }
@@ -165,6 +141,29 @@ void refuseScenario() {
 }
 
 } // namespace
+
+void resetForNewGame() {
+    game.tickerMode = 1;
+    game.dayNumber = 1;
+    game.weekDay = 1;
+    game.goldPrice = 467;
+    game.oilPrice = 97;
+    game.savings = 0;
+    game.loan = 0;
+    game.depositRate = 0.2f;
+    game.loanRate = 0.01f;
+    game.autoNewspaper = 8.0f;
+    game.tickerText = WELCOME_TICKER;
+    game.tickerWidth = static_cast<int16_t>(8 * game.tickerText.size());
+    game.tickerX = 320;
+    for (int k = 1; k <= STOCK_COUNT; k++) {
+        Stock& s = game.stock[static_cast<size_t>(k)];
+        s.name.clear();
+        s.sharesAvailable = 0;
+        s.sharesOwned = 0;
+        s.price = 0;
+    }
+}
 
 void chooseSkill() {
     clearScreen(0);

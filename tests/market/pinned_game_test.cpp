@@ -57,15 +57,7 @@ void startPinnedGame(const PinnedGame& g) {
     // The rules reseed from the clock: the headless kit's clock stands at its start of 10:00.
     headless::start();
     seedGenerator(g.seed);
-    game.tickerMode = 1;
-    game.dayNumber = 1;
-    game.weekDay = 1;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
-    game.autoNewspaper = 8.0f;
-    game.tickerText = WELCOME_TICKER;
+    resetForNewGame();
     game.cash = g.cash;
     game.skillBias = g.skillBias;
     game.gameLength = g.gameLength;

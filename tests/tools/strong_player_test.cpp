@@ -3,6 +3,7 @@
 // companies' scenario values, the counters behind the newspaper, the dividend calendar, the
 // size of the gold and oil moves (the paper shows only their direction), the skill's bias and
 // the random generator.
+#include "game/game.h"
 #include "market/day_rules.h"
 #include "market/market.h"
 #include "shell/game_state.h"
@@ -19,12 +20,7 @@ namespace {
 void startGame(double cash, float skillBias, unsigned long long seed) {
     resetProgramState();
     seedGenerator(seed);
-    game.dayNumber = 1;
-    game.weekDay = 1;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
+    resetForNewGame();
     game.cash = cash;
     game.skillBias = skillBias;
     game.gameLength = 365;
