@@ -13,13 +13,7 @@ QUANTITY="75 82 0 28"     # the dialog's quantity: x, y, colour on background
 STEP=10
 
 note "new game, the trade dialog of the first company"
-walk_to_main_menu
-press Return
-shot_when_still skill
-press Return
-shot_when_still scenario
-press o
-shot_when_still game
+start_first_game
 click_game $ROW1_NAME_X $ROW1_Y
 shot_when_still dialog
 

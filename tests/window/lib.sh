@@ -166,6 +166,18 @@ walk_to_main_menu() {
     shot_when_still "menu$suffix"
 }
 
+# start_first_game: from switch-on to the first day of a new game on the first skill, the first
+# scenario and one year (Enter, Enter, O), with the screenshots skill, scenario and game.
+start_first_game() {
+    walk_to_main_menu
+    press Return
+    shot_when_still skill
+    press Return
+    shot_when_still scenario
+    press o
+    shot_when_still game
+}
+
 pixels_of() { convert "$1" rgb:- ; }
 colour_count() { convert "$1" -format '%k' info:; }
 

@@ -20,13 +20,7 @@ text_start() {
 file_time() { stat -c '%.9Y' "$1"; }
 
 note "new game, ticker on"
-walk_to_main_menu
-press Return
-shot_when_still skill
-press Return
-shot_when_still scenario
-press o
-shot_when_still game
+start_first_game
 xdotool mousemove 1270 1010
 press i
 sleep 0.5
