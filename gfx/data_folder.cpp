@@ -52,5 +52,9 @@ std::string dataPath(const std::string& name) {
     std::string relative = name;
     for (char& c : relative)
         if (c == '\\') c = '/';
+    // The game asks for a file at every picture it shows: the plain case without the
+    // path parser.
+    if (!folder.empty() && folder.back() != '/' && !relative.empty() && relative[0] != '/')
+        return folder + '/' + relative;
     return (fs::path(folder) / relative).string();
 }

@@ -3,6 +3,8 @@
 #include "gfx/backend.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace {
 
@@ -10,6 +12,36 @@ constexpr int TEXT_LIMIT_PX = 1280; // a longer text stops at the last whole cha
 constexpr int GLYPH_BYTES = 16;
 
 FontImage currentFont{};
+
+// One glyph row at p, where eight screen bytes lie inside the row: read as one word, the
+// row's cells changed in drawing mode m, written back. Bytes right of the glyph stay.
+void plotGlyphRow(int m, uint8_t bits, int width, uint8_t fore, uint8_t back, uint8_t* p) {
+    uint64_t colours = 0, cells = 0;
+    for (int col = 0; col < width; col++) {
+        const uint64_t c = (bits & (0x80 >> col)) ? fore : back;
+        colours |= c << (8 * col);
+        cells |= uint64_t{0xFF} << (8 * col);
+    }
+    uint64_t word;
+    std::memcpy(&word, p, sizeof word);
+    switch (m) {
+    case MODE_COPY:
+        word = (word & ~cells) | colours;
+        break;
+    case MODE_XOR:
+        word ^= colours;
+        break;
+    case MODE_OR:
+        word |= colours;
+        break;
+    case MODE_AND:
+        word &= colours | ~cells;
+        break;
+    default:
+        return;
+    }
+    std::memcpy(p, &word, sizeof word);
+}
 
 } // namespace
 
@@ -29,6 +61,8 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
         const int left = x + static_cast<int>(i) * width;
         if (left >= SCREEN_W) break;
         const bool wholeWidth = left >= 0 && left + width <= SCREEN_W;
+        const bool wordFits = std::endian::native == std::endian::little && left >= 0 &&
+                              left + static_cast<int>(sizeof(uint64_t)) <= SCREEN_W;
         for (int row = 0; row < height; row++) {
             const uint8_t bits = currentFont[glyph + static_cast<size_t>(row)];
             const int top = y + row;
@@ -40,6 +74,10 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
             }
             uint8_t* p = kit::screen.data() + static_cast<size_t>(top) * SCREEN_W +
                          static_cast<size_t>(left);
+            if (wordFits) {
+                plotGlyphRow(m, bits, width, fore, back, p);
+                continue;
+            }
             for (int col = 0; col < width; col++)
                 kit::plotPixel(m, (bits & (0x80 >> col)) ? fore : back, p[col]);
         }

@@ -1,6 +1,8 @@
 // The one global place of the game's data.
 #include "shell/game_state.h"
 
+#include <cstring>
+
 GameState game;
 int16_t ProgramMode = 0;
 double speedFactor = 0;
@@ -67,8 +69,8 @@ void resetProgramState() {
     cursorImage = {};
     listFont = {};
     gridFont = {};
-    for (ScreenBlock* b : {&menuPointerBlock, &buttonPressedSprite, &numberPanelBlock,
-                           &ruinSpriteA, &ruinSpriteB, &buttonSaveA, &buttonSaveB,
-                           &spriteUnderlay, &ruinUnderlay, &panelUnderlay})
-        std::fill(b->words.begin(), b->words.end(), 0);
+    for (ScreenBlock* b :
+         {&menuPointerBlock, &buttonPressedSprite, &numberPanelBlock, &ruinSpriteA, &ruinSpriteB,
+          &buttonSaveA, &buttonSaveB, &spriteUnderlay, &ruinUnderlay, &panelUnderlay})
+        std::memset(b->bytes(), 0, static_cast<size_t>(b->byteCapacity()));
 }

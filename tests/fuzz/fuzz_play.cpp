@@ -27,8 +27,10 @@
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +75,7 @@ struct KeptFile {
     std::string name;
     std::vector<uint8_t> seeded; // what every input starts from
     bool changed = false;        // its bytes differ from the seeded ones
+    bool touched = false;        // something happened to it since it was last read
 };
 std::vector<KeptFile> keptFiles;
 
@@ -83,7 +86,7 @@ std::vector<KeptFile> keptFiles;
 
 std::vector<uint8_t> readAll(const std::string& name) {
     std::vector<uint8_t> bytes;
-    readWholeFile(name, bytes, 64 * 1024);
+    readWholeFile(name, bytes, SAVE_FILE_SIZE); // the largest kept file; a longer one is not whole
     return bytes;
 }
 
@@ -94,24 +97,41 @@ void writeAll(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::fclose(f);
 }
 
-// Whatever is written, renamed or removed in the working folder shows here, so the files are
-// read only after something happened to them.
+// Whatever is written, renamed or removed in the working folder is told by the kernel with the
+// file's name, and a signal to this thread says there is news: a wait with nothing new costs
+// no system call, and only the files something happened to are read again.
 int folderWatch = -1;
+volatile std::sig_atomic_t folderNews = 0;
 
-bool folderTouched() {
-    if (folderWatch < 0) {
-        folderWatch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (folderWatch < 0 ||
-            ::inotify_add_watch(folderWatch, ".",
-                                IN_MODIFY | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
-                                    IN_MOVED_TO | IN_ATTRIB) < 0)
-            fault("cannot watch the working folder");
-        return true;
-    }
-    bool touched = false;
+void watchFolder() {
+    folderWatch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (folderWatch < 0 || ::inotify_add_watch(folderWatch, ".",
+                                               IN_MODIFY | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE |
+                                                   IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB) < 0)
+        fault("cannot watch the working folder");
+    struct sigaction news {};
+    news.sa_handler = [](int) { folderNews = 1; };
+    news.sa_flags = SA_RESTART;
+    const f_owner_ex self{F_OWNER_TID, ::gettid()};
+    if (::sigaction(SIGIO, &news, nullptr) != 0 || ::fcntl(folderWatch, F_SETOWN_EX, &self) != 0 ||
+        ::fcntl(folderWatch, F_SETFL, O_NONBLOCK | O_ASYNC) != 0)
+        fault("cannot be told of changes in the working folder");
+}
+
+// Marks the kept files something happened to since the last look.
+void readFolderNews() {
+    if (!folderNews) return;
+    folderNews = 0;
     alignas(struct inotify_event) char events[4096];
-    while (::read(folderWatch, events, sizeof events) > 0) touched = true;
-    return touched;
+    ssize_t got;
+    while ((got = ::read(folderWatch, events, sizeof events)) > 0)
+        for (ssize_t at = 0; at < got;) {
+            const auto* e = reinterpret_cast<const struct inotify_event*>(events + at);
+            for (KeptFile& f : keptFiles)
+                if ((e->mask & IN_Q_OVERFLOW) || (e->len > 0 && f.name == e->name))
+                    f.touched = true;
+            at += static_cast<ssize_t>(sizeof(struct inotify_event) + e->len);
+        }
 }
 
 // A changed file must be whole: a slot the game can load, or a table of ten finite scores.
@@ -132,12 +152,20 @@ void checkWhole(const KeptFile& f, const std::vector<uint8_t>& bytes) {
 }
 
 void checkFiles() {
-    if (!folderTouched()) return;
+    readFolderNews();
     for (KeptFile& f : keptFiles) {
+        if (!f.touched) continue;
+        f.touched = false;
         const std::vector<uint8_t> bytes = readAll(f.name);
         f.changed = bytes != f.seeded;
         if (f.changed) checkWhole(f, bytes);
     }
+}
+
+// What this harness wrote itself is no news.
+void forgetNews() {
+    readFolderNews();
+    for (KeptFile& f : keptFiles) f.touched = false;
 }
 
 // Back to the seeded files, and nothing else the last input left behind.
@@ -149,7 +177,7 @@ void restoreFiles() {
             f.changed = false;
         }
     std::remove(SLOT_INDEX_FILE.c_str());
-    folderTouched(); // what was just put back
+    forgetNews(); // what was just put back
 }
 
 // The slots: a game just begun, one in trouble (overdrawn, in debt, with shares to be sold),
@@ -194,9 +222,9 @@ void seedFiles() {
         table.insert(table.end(), bytes, bytes + 8);
     }
     keptFiles.push_back({SCORE_FILE, table});
-    folderTouched(); // watched from here on
+    watchFolder();
     for (const KeptFile& f : keptFiles) writeAll(f.name, f.seeded);
-    folderTouched();
+    forgetNews();
 }
 
 // --- what must hold whenever the program waits --------------------------------------------

@@ -33,12 +33,12 @@ namespace {
 
 struct Picture {
     int width = 0, height = 0;
-    std::vector<uint8_t> pixels; // width * height, row by row
+    std::vector<uint8_t> pixels;                       // width * height, row by row
+    std::set<std::tuple<int, int, int>> checkedPlaces; // mode, x, y drawn by the reader too
 };
 
 std::vector<std::string> cachedPlaces;
 std::map<std::string, Picture> pictures;
-std::set<std::tuple<std::string, int, int, int>> checkedPlaces;
 
 int word(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8);
@@ -78,6 +78,35 @@ bool decode(const std::string& path, Picture& picture) {
     return true;
 }
 
+// One row of a picture onto the screen in drawing mode m, eight pixels at a time where it can.
+void drawRow(int m, uint8_t* to, const uint8_t* from, size_t n) {
+    if (m == MODE_COPY) {
+        std::memcpy(to, from, n);
+        return;
+    }
+    const auto combine = [m](auto a, auto b) -> decltype(a) {
+        switch (m) {
+        case MODE_XOR:
+            return a ^ b;
+        case MODE_OR:
+            return a | b;
+        case MODE_AND:
+            return a & b;
+        default:
+            return a;
+        }
+    };
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t a, b;
+        std::memcpy(&a, to + i, 8);
+        std::memcpy(&b, from + i, 8);
+        a = combine(a, b);
+        std::memcpy(to + i, &a, 8);
+    }
+    for (; i < n; i++) to[i] = combine(to[i], from[i]);
+}
+
 void draw(const Picture& p, int m, int x, int y) {
     bool any = false;
     const int left = std::max(0, -x), right = std::min(p.width, SCREEN_W - x);
@@ -88,22 +117,7 @@ void draw(const Picture& p, int m, int x, int y) {
         const uint8_t* from =
             p.pixels.data() + static_cast<size_t>(row) * static_cast<size_t>(p.width);
         uint8_t* line = kit::screen.data() + static_cast<size_t>(sy) * SCREEN_W;
-        switch (m) {
-        case MODE_COPY:
-            std::memcpy(line + x + left, from + left, static_cast<size_t>(right - left));
-            break;
-        case MODE_XOR:
-            for (int c = left; c < right; c++) line[x + c] ^= from[c];
-            break;
-        case MODE_OR:
-            for (int c = left; c < right; c++) line[x + c] |= from[c];
-            break;
-        case MODE_AND:
-            for (int c = left; c < right; c++) line[x + c] &= from[c];
-            break;
-        default:
-            break;
-        }
+        drawRow(m, line + x + left, from + left, static_cast<size_t>(right - left));
     }
     if (any) kit::touched();
 }
@@ -118,30 +132,30 @@ void cachePictures(const std::string& folderOrFile) {
 
 int wrappedShowPicture(int m, int x, int y, const std::string& file) {
     const std::string path = dataPath(file);
-    const bool cached = std::any_of(cachedPlaces.begin(), cachedPlaces.end(), [&](auto& place) {
-        return path == place || path.rfind(place + "/", 0) == 0;
-    });
-    if (!cached) return realShowPicture(m, x, y, file);
     auto found = pictures.find(path);
     if (found == pictures.end()) {
+        const bool cached = std::any_of(cachedPlaces.begin(), cachedPlaces.end(), [&](auto& place) {
+            return path == place || path.rfind(place + "/", 0) == 0;
+        });
         Picture p;
-        if (!decode(path, p)) return realShowPicture(m, x, y, file);
+        if (!cached || !decode(path, p)) return realShowPicture(m, x, y, file);
         found = pictures.emplace(path, std::move(p)).first;
     }
-    if (checkedPlaces.emplace(path, m, x, y).second) {
+    Picture& picture = found->second;
+    if (picture.checkedPlaces.emplace(m, x, y).second) {
         // The first time at this place: the reader draws, the cache must draw the same.
         const auto before = kit::screen;
         const int result = realShowPicture(m, x, y, file);
         const auto byReader = kit::screen;
         kit::screen = before;
-        draw(found->second, m, x, y);
+        draw(picture, m, x, y);
         if (result != 1 || kit::screen != byReader) {
             std::fprintf(stderr, "picture cache: %s drawn unlike the reader\n", path.c_str());
             std::abort();
         }
         return result;
     }
-    draw(found->second, m, x, y);
+    draw(picture, m, x, y);
     return 1;
 }
 

@@ -1,5 +1,6 @@
 // Drawing: boxes, outlines, lines, text, blocks, sprites and flood recolouring on the 320x200
 // screen, each clipped at the edges.
+#include "gfx/backend.h"
 #include "tests/support/fixture.h"
 
 namespace {
@@ -66,6 +67,47 @@ TEST_F(DrawingTest, TextCellsUseForegroundAndBackgroundAndStopAt1280Pixels) {
     drawText(MODE_COPY, 5, 5, std::string(200, 'x'), SCREEN_W - 1280, 0);
     EXPECT_EQ(pixelAt(313, 0), 5);
     EXPECT_EQ(pixelAt(314, 0), 0);
+}
+
+// Each glyph cell changes exactly its own pixels, in every mode, wherever it lies: against the
+// screen and the cell's bits worked out pixel by pixel, for cells clear of the edges, cells
+// whose eight bytes would run past the right edge, and cells cut by either edge.
+TEST_F(DrawingTest, TextChangesOnlyItsCellsInEveryMode) {
+    for (const int width : {5, 8}) {
+        FontImage f{};
+        f[0] = static_cast<uint8_t>(width);
+        f[1] = 3;
+        for (int c = 0; c < 256; c++)
+            for (int r = 0; r < 3; r++)
+                f[static_cast<size_t>(2 + 16 * c + r)] = static_cast<uint8_t>(0xA5 + 37 * c + r);
+        selectFont(f);
+        for (const int m : {MODE_COPY, MODE_XOR, MODE_OR, MODE_AND})
+            for (const int x : {-3, 0, 100, SCREEN_W - 9, SCREEN_W - 7, SCREEN_W - 2}) {
+                for (size_t i = 0; i < kit::screen.size(); i++)
+                    kit::screen[i] = static_cast<uint8_t>(i * 7);
+                const auto before = kit::screen;
+                const std::string text = "Qz";
+                drawText(m, 0x3C, 0xC3, text, x, 198);
+                for (int py = 0; py < SCREEN_H; py++)
+                    for (int px = 0; px < SCREEN_W; px++) {
+                        const uint8_t was = before[static_cast<size_t>(py * SCREEN_W + px)];
+                        uint8_t want = was;
+                        const int cell = px - x, row = py - 198;
+                        if (cell >= 0 && cell < width * 2 && row >= 0 && row < 3) {
+                            const uint8_t ch =
+                                static_cast<uint8_t>(text[static_cast<size_t>(cell / width)]);
+                            const uint8_t bits = f[static_cast<size_t>(2 + 16 * ch + row)];
+                            const uint8_t c = (bits & (0x80 >> (cell % width))) ? 0x3C : 0xC3;
+                            want = m == MODE_COPY  ? c
+                                   : m == MODE_XOR ? was ^ c
+                                   : m == MODE_OR  ? was | c
+                                                   : was & c;
+                        }
+                        ASSERT_EQ(pixelAt(px, py), want) << "width " << width << " mode " << m
+                                                         << " x " << x << " at " << px << "," << py;
+                    }
+            }
+    }
 }
 
 TEST_F(DrawingTest, OffScreenBlockGetsHeaderZeroZero) {
