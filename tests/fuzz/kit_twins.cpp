@@ -78,7 +78,7 @@ bool decode(const std::string& path, Picture& picture) {
     return true;
 }
 
-// One row of a picture onto the screen in drawing mode m, eight pixels at a time where it can.
+// Pixels of a picture onto the screen in drawing mode m, eight at a time where it can.
 void drawRow(int m, uint8_t* to, const uint8_t* from, size_t n) {
     if (m == MODE_COPY) {
         std::memcpy(to, from, n);
@@ -110,6 +110,16 @@ void drawRow(int m, uint8_t* to, const uint8_t* from, size_t n) {
 void draw(const Picture& p, int m, int x, int y) {
     bool any = false;
     const int left = std::max(0, -x), right = std::min(p.width, SCREEN_W - x);
+    if (x == 0 && p.width == SCREEN_W) {
+        // a whole-screen picture: its rows and the screen's lie end to end, one run for all
+        const int top = std::max(0, y), bottom = std::min(SCREEN_H, y + p.height);
+        if (top >= bottom) return;
+        drawRow(m, kit::screen.data() + static_cast<size_t>(top) * SCREEN_W,
+                p.pixels.data() + static_cast<size_t>(top - y) * SCREEN_W,
+                static_cast<size_t>(bottom - top) * SCREEN_W);
+        kit::touched();
+        return;
+    }
     for (int row = 0; row < p.height; row++) {
         const int sy = y + row;
         if (sy < 0 || sy >= SCREEN_H || right <= left) continue;
