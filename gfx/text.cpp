@@ -3,6 +3,7 @@
 #include "gfx/backend.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -13,20 +14,31 @@ constexpr int GLYPH_BYTES = 16;
 
 FontImage currentFont{};
 
+// For each row of glyph bits, the screen bytes it sets: byte i is 0xFF where bit 0x80 >> i is.
+constexpr std::array<uint64_t, 256> SET_BYTES = [] {
+    std::array<uint64_t, 256> bytes{};
+    for (int bits = 0; bits < 256; bits++)
+        for (int col = 0; col < 8; col++)
+            if (bits & (0x80 >> col))
+                bytes[static_cast<size_t>(bits)] |= uint64_t{0xFF} << (8 * col);
+    return bytes;
+}();
+
+// The colours of a text as eight screen bytes, and the bytes of one cell.
+struct GlyphWord {
+    uint64_t fore, back, cells;
+};
+
 // One glyph row at p, where eight screen bytes lie inside the row: read as one word, the
 // row's cells changed in drawing mode m, written back. Bytes right of the glyph stay.
-void plotGlyphRow(int m, uint8_t bits, int width, uint8_t fore, uint8_t back, uint8_t* p) {
-    uint64_t colours = 0, cells = 0;
-    for (int col = 0; col < width; col++) {
-        const uint64_t c = (bits & (0x80 >> col)) ? fore : back;
-        colours |= c << (8 * col);
-        cells |= uint64_t{0xFF} << (8 * col);
-    }
+void plotGlyphRow(int m, uint8_t bits, const GlyphWord& g, uint8_t* p) {
+    const uint64_t set = SET_BYTES[bits];
+    const uint64_t colours = ((g.fore & set) | (g.back & ~set)) & g.cells;
     uint64_t word;
     std::memcpy(&word, p, sizeof word);
     switch (m) {
     case MODE_COPY:
-        word = (word & ~cells) | colours;
+        word = (word & ~g.cells) | colours;
         break;
     case MODE_XOR:
         word ^= colours;
@@ -35,7 +47,7 @@ void plotGlyphRow(int m, uint8_t bits, int width, uint8_t fore, uint8_t back, ui
         word |= colours;
         break;
     case MODE_AND:
-        word &= colours | ~cells;
+        word &= colours | ~g.cells;
         break;
     default:
         return;
@@ -56,10 +68,14 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
     if (width == 0 || height == 0) return;
     const size_t count = std::min(text.size(), static_cast<size_t>(TEXT_LIMIT_PX / width));
     const auto fore = static_cast<uint8_t>(fg), back = static_cast<uint8_t>(bg);
+    constexpr uint64_t EVERY_BYTE = 0x0101010101010101;
+    const GlyphWord g{fore * EVERY_BYTE, back * EVERY_BYTE,
+                      width == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * width)) - 1};
     for (size_t i = 0; i < count; i++) {
         const size_t glyph = 2 + GLYPH_BYTES * static_cast<uint8_t>(text[i]);
         const int left = x + static_cast<int>(i) * width;
         if (left >= SCREEN_W) break;
+        if (left + width <= 0) continue; // wholly left of the screen, as most of the ticker is
         const bool wholeWidth = left >= 0 && left + width <= SCREEN_W;
         const bool wordFits = std::endian::native == std::endian::little && left >= 0 &&
                               left + static_cast<int>(sizeof(uint64_t)) <= SCREEN_W;
@@ -75,7 +91,7 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
             uint8_t* p = kit::screen.data() + static_cast<size_t>(top) * SCREEN_W +
                          static_cast<size_t>(left);
             if (wordFits) {
-                plotGlyphRow(m, bits, width, fore, back, p);
+                plotGlyphRow(m, bits, g, p);
                 continue;
             }
             for (int col = 0; col < width; col++)
