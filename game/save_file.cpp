@@ -223,6 +223,7 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    std::setvbuf(f, nullptr, _IONBF, 0); // read straight into the bytes, a file is a few KB
     bytes.assign(limit + 1, 0);
     const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
     const bool failed = std::ferror(f) != 0;

@@ -4,7 +4,7 @@
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 
-#include <fstream>
+#include <cstdio>
 
 namespace {
 
@@ -18,11 +18,16 @@ const char* const PICTURE_SHEET = "pcx\\light.pcx";
 
 // The first N bytes of a data file; a missing or shorter file ends the start-up with a
 // message that names it, since no screen can be drawn without it.
+// Read straight into place, without a stream buffer: each is one read of a few kilobytes.
 template <size_t N> void readFirstBytes(const std::string& file, std::array<uint8_t, N>& into) {
-    std::ifstream in(dataPath(file), std::ios::binary);
     std::array<uint8_t, N> bytes{};
-    if (in) in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(N));
-    if (!in || in.gcount() != static_cast<std::streamsize>(N)) {
+    size_t got = 0;
+    if (std::FILE* f = std::fopen(dataPath(file).c_str(), "rb")) {
+        std::setvbuf(f, nullptr, _IONBF, 0);
+        got = std::fread(bytes.data(), 1, N, f);
+        std::fclose(f);
+    }
+    if (got != N) {
         setTextMode();
         textModeMessage("ERROR: the file " + file + " is missing or shorter than " +
                         std::to_string(N) + " bytes");

@@ -23,7 +23,9 @@ void probeSaveSlots() {
         if (!f) {
             errorCode = errno == ENOENT ? FILE_NOT_FOUND : OTHER_FAILURE;
         } else {
-            // A folder of that name opens but cannot be read: no save file either.
+            // A folder of that name opens but cannot be read: no save file either. One byte
+            // tells, without a buffer's worth read.
+            std::setvbuf(f, nullptr, _IONBF, 0);
             std::fgetc(f);
             errorCode = std::ferror(f) ? OTHER_FAILURE : 0;
             std::fclose(f);
