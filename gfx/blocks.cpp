@@ -65,12 +65,21 @@ void getBlock(int x1, int y1, int x2, int y2, ScreenBlock& table) {
     }
 }
 
+// Only the part on the screen is drawn, a row at a time.
 void putBlock(int m, int x, int y, const ScreenBlock& table) {
     if (!holdsItsPixels(table)) return;
     const int width = table.width(), height = table.height();
-    const uint8_t* in = table.bytes() + HEADER_BYTES;
-    for (int row = 0; row < height; row++)
-        for (int col = 0; col < width; col++) kit::plot(m, *in++, x + col, y + row);
+    const int left = std::max(0, -x), right = std::min(width, SCREEN_W - x);
+    const int top = std::max(0, -y), bottom = std::min(height, SCREEN_H - y);
+    for (int row = top; row < bottom && left < right; row++) {
+        const uint8_t* in = table.bytes() + HEADER_BYTES + static_cast<size_t>(row) * width + left;
+        uint8_t* out = kit::screen.data() + static_cast<size_t>(y + row) * SCREEN_W + (x + left);
+        if (m == MODE_COPY) {
+            std::copy(in, in + (right - left), out);
+            continue;
+        }
+        for (int col = left; col < right; col++) kit::plotPixel(m, *in++, *out++);
+    }
     kit::touched();
 }
 

@@ -128,6 +128,44 @@ TEST_F(DrawingTest, BlockThatDoesNotFitItsTableIsNotTaken) {
     EXPECT_EQ(b.width(), 4) << "the 5x4 block would need 24 bytes";
 }
 
+// A block lands pixel for pixel in every mode wherever it lies, cut at each edge of the screen.
+TEST_F(DrawingTest, BlocksLandPixelForPixelInEveryModeAndAreCutAtEachEdge) {
+    ScreenBlock b(1 + 2 + 7 * 5 / 2);
+    for (size_t i = 0; i < b.words.size(); i++)
+        b.words[i] = static_cast<uint16_t>(0x9E37 * (i + 1));
+    b.bytes()[0] = 6; // 7 wide
+    b.bytes()[1] = 0;
+    b.bytes()[2] = 4; // 5 tall
+    b.bytes()[3] = 0;
+    for (const int m : {MODE_COPY, MODE_XOR, MODE_OR, MODE_AND})
+        for (const auto& [x, y] : {std::pair{100, 50},
+                                  {-3, 10},
+                                  {316, 10},
+                                  {20, -2},
+                                  {20, 197},
+                                  {-10, 50},
+                                  {317, 198}}) {
+            for (size_t i = 0; i < kit::screen.size(); i++)
+                kit::screen[i] = static_cast<uint8_t>(i * 13);
+            const auto before = kit::screen;
+            putBlock(m, x, y, b);
+            for (int py = 0; py < SCREEN_H; py++)
+                for (int px = 0; px < SCREEN_W; px++) {
+                    const uint8_t was = before[static_cast<size_t>(py * SCREEN_W + px)];
+                    uint8_t want = was;
+                    if (px >= x && px < x + 7 && py >= y && py < y + 5) {
+                        const uint8_t c = b.bytes()[4 + (py - y) * 7 + (px - x)];
+                        want = m == MODE_COPY  ? c
+                               : m == MODE_XOR ? was ^ c
+                               : m == MODE_OR  ? was | c
+                                               : was & c;
+                    }
+                    ASSERT_EQ(pixelAt(px, py), want)
+                        << "mode " << m << " at " << x << "," << y << ": " << px << "," << py;
+                }
+        }
+}
+
 TEST_F(DrawingTest, BlocksRoundTripClipAndXorBackToColourZero) {
     for (int x = 0; x < 4; x++) drawLine(MODE_COPY, 10 + x, x, 0, x, 2);
     ScreenBlock b(81);
