@@ -71,18 +71,19 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
     constexpr uint64_t EVERY_BYTE = 0x0101010101010101;
     const GlyphWord g{fore * EVERY_BYTE, back * EVERY_BYTE,
                       width == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * width)) - 1};
+    // the glyph rows that fall on the screen
+    const int firstRow = std::clamp(-y, 0, height), endRow = std::clamp(SCREEN_H - y, 0, height);
     for (size_t i = 0; i < count; i++) {
-        const size_t glyph = 2 + GLYPH_BYTES * static_cast<uint8_t>(text[i]);
+        const uint8_t* glyph = currentFont.data() + 2 + GLYPH_BYTES * static_cast<uint8_t>(text[i]);
         const int left = x + static_cast<int>(i) * width;
         if (left >= SCREEN_W) break;
         if (left + width <= 0) continue; // wholly left of the screen, as most of the ticker is
         const bool wholeWidth = left >= 0 && left + width <= SCREEN_W;
         const bool wordFits = std::endian::native == std::endian::little && left >= 0 &&
                               left + static_cast<int>(sizeof(uint64_t)) <= SCREEN_W;
-        for (int row = 0; row < height; row++) {
-            const uint8_t bits = currentFont[glyph + static_cast<size_t>(row)];
+        for (int row = firstRow; row < endRow; row++) {
+            const uint8_t bits = glyph[row];
             const int top = y + row;
-            if (top < 0 || top >= SCREEN_H) continue;
             if (!wholeWidth) {
                 for (int col = 0; col < width; col++)
                     kit::plot(m, (bits & (0x80 >> col)) ? fore : back, left + col, top);

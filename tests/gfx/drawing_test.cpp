@@ -71,7 +71,7 @@ TEST_F(DrawingTest, TextCellsUseForegroundAndBackgroundAndStopAt1280Pixels) {
 
 // Each glyph cell changes exactly its own pixels, in every mode, wherever it lies: against the
 // screen and the cell's bits worked out pixel by pixel, for cells clear of the edges, cells
-// whose eight bytes would run past the right edge, and cells cut by either edge.
+// whose eight bytes would run past the right edge, and cells cut by any edge.
 TEST_F(DrawingTest, TextChangesOnlyItsCellsInEveryMode) {
     for (const int width : {5, 8}) {
         FontImage f{};
@@ -82,31 +82,33 @@ TEST_F(DrawingTest, TextChangesOnlyItsCellsInEveryMode) {
                 f[static_cast<size_t>(2 + 16 * c + r)] = static_cast<uint8_t>(0xA5 + 37 * c + r);
         selectFont(f);
         for (const int m : {MODE_COPY, MODE_XOR, MODE_OR, MODE_AND})
-            for (const int x : {-3, 0, 100, SCREEN_W - 9, SCREEN_W - 7, SCREEN_W - 2}) {
-                for (size_t i = 0; i < kit::screen.size(); i++)
-                    kit::screen[i] = static_cast<uint8_t>(i * 7);
-                const auto before = kit::screen;
-                const std::string text = "Qz";
-                drawText(m, 0x3C, 0xC3, text, x, 198);
-                for (int py = 0; py < SCREEN_H; py++)
-                    for (int px = 0; px < SCREEN_W; px++) {
-                        const uint8_t was = before[static_cast<size_t>(py * SCREEN_W + px)];
-                        uint8_t want = was;
-                        const int cell = px - x, row = py - 198;
-                        if (cell >= 0 && cell < width * 2 && row >= 0 && row < 3) {
-                            const uint8_t ch =
-                                static_cast<uint8_t>(text[static_cast<size_t>(cell / width)]);
-                            const uint8_t bits = f[static_cast<size_t>(2 + 16 * ch + row)];
-                            const uint8_t c = (bits & (0x80 >> (cell % width))) ? 0x3C : 0xC3;
-                            want = m == MODE_COPY  ? c
-                                   : m == MODE_XOR ? was ^ c
-                                   : m == MODE_OR  ? was | c
-                                                   : was & c;
+            for (const int x : {-3, 0, 100, SCREEN_W - 9, SCREEN_W - 7, SCREEN_W - 2})
+                for (const int y : {-1, 90, SCREEN_H - 2}) {
+                    for (size_t i = 0; i < kit::screen.size(); i++)
+                        kit::screen[i] = static_cast<uint8_t>(i * 7);
+                    const auto before = kit::screen;
+                    const std::string text = "Qz";
+                    drawText(m, 0x3C, 0xC3, text, x, y);
+                    for (int py = 0; py < SCREEN_H; py++)
+                        for (int px = 0; px < SCREEN_W; px++) {
+                            const uint8_t was = before[static_cast<size_t>(py * SCREEN_W + px)];
+                            uint8_t want = was;
+                            const int cell = px - x, row = py - y;
+                            if (cell >= 0 && cell < width * 2 && row >= 0 && row < 3) {
+                                const uint8_t ch =
+                                    static_cast<uint8_t>(text[static_cast<size_t>(cell / width)]);
+                                const uint8_t bits = f[static_cast<size_t>(2 + 16 * ch + row)];
+                                const uint8_t c = (bits & (0x80 >> (cell % width))) ? 0x3C : 0xC3;
+                                want = m == MODE_COPY  ? c
+                                       : m == MODE_XOR ? was ^ c
+                                       : m == MODE_OR  ? was | c
+                                                       : was & c;
+                            }
+                            ASSERT_EQ(pixelAt(px, py), want)
+                                << "width " << width << " mode " << m << " at " << x << "," << y
+                                << ": " << px << "," << py;
                         }
-                        ASSERT_EQ(pixelAt(px, py), want) << "width " << width << " mode " << m
-                                                         << " x " << x << " at " << px << "," << py;
-                    }
-            }
+                }
     }
 }
 
@@ -139,12 +141,12 @@ TEST_F(DrawingTest, BlocksLandPixelForPixelInEveryModeAndAreCutAtEachEdge) {
     b.bytes()[3] = 0;
     for (const int m : {MODE_COPY, MODE_XOR, MODE_OR, MODE_AND})
         for (const auto& [x, y] : {std::pair{100, 50},
-                                  {-3, 10},
-                                  {316, 10},
-                                  {20, -2},
-                                  {20, 197},
-                                  {-10, 50},
-                                  {317, 198}}) {
+                                   {-3, 10},
+                                   {316, 10},
+                                   {20, -2},
+                                   {20, 197},
+                                   {-10, 50},
+                                   {317, 198}}) {
             for (size_t i = 0; i < kit::screen.size(); i++)
                 kit::screen[i] = static_cast<uint8_t>(i * 13);
             const auto before = kit::screen;
