@@ -4,6 +4,7 @@
 // either, but they come back from the newest day change of each stock's price history.
 #include "game/save_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -26,8 +27,9 @@ class Writer {
     explicit Writer(std::vector<uint8_t>& out) : bytes(out) {}
     // Cut to the field's width, or padded with blanks up to it.
     void text(const std::string& s, int width) {
-        for (int i = 0; i < width; i++)
-            bytes.push_back(i < static_cast<int>(s.size()) ? static_cast<uint8_t>(s[i]) : ' ');
+        const size_t kept = std::min(s.size(), static_cast<size_t>(width));
+        bytes.insert(bytes.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(kept));
+        bytes.insert(bytes.end(), static_cast<size_t>(width) - kept, ' ');
     }
     void integer(int16_t v) { little(static_cast<uint16_t>(v), 2); }
     void single(float v) { little(std::bit_cast<uint32_t>(v), 4); }
@@ -35,7 +37,9 @@ class Writer {
 
   private:
     void little(uint64_t v, int size) {
-        for (int i = 0; i < size; i++) bytes.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        uint8_t b[8];
+        for (int i = 0; i < size; i++) b[i] = static_cast<uint8_t>(v >> (8 * i));
+        bytes.insert(bytes.end(), b, b + size);
     }
     std::vector<uint8_t>& bytes;
 };

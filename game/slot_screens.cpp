@@ -42,8 +42,9 @@ int openSlotScreen(Screen screen) {
     for (int s = 1; s <= SLOT_COUNT; s++) {
         if (slotUsed[static_cast<size_t>(s)] == 0) continue;
         std::vector<uint8_t> bytes;
-        // a slot file that has gone or cannot be read shows no name
-        readWholeFile(slotFile[static_cast<size_t>(s)], bytes, SAVE_FILE_SIZE);
+        // a slot file that has gone or cannot be read shows no name; the name is the first
+        // bytes of the file, all that is read of it here
+        readWholeFile(slotFile[static_cast<size_t>(s)], bytes, SLOT_NAME_WIDTH);
         if (bytes.size() > SLOT_NAME_WIDTH) bytes.resize(SLOT_NAME_WIDTH);
         slotName[static_cast<size_t>(s)].assign(bytes.begin(), bytes.end());
     }
