@@ -33,6 +33,7 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -300,6 +301,8 @@ void readScript(const uint8_t* data, size_t size, std::vector<headless::Step>& s
                 std::vector<double>& clockSteps) {
     size_t at = 0;
     auto next = [&]() -> uint8_t { return at < size ? data[at++] : 0; };
+    steps.reserve(size);
+    clockSteps.reserve(size);
     while (at < size) {
         const uint8_t op = data[at++];
         double clock = 0;
@@ -326,7 +329,7 @@ void readScript(const uint8_t* data, size_t size, std::vector<headless::Step>& s
         } else if (op >= 0x80 && op <= 0xBF) {
             step = spotClick(static_cast<uint8_t>(op - 0x80), 1);
         }
-        steps.push_back(step);
+        steps.push_back(std::move(step));
         clockSteps.push_back(clock);
     }
 }
