@@ -31,15 +31,15 @@ class Writer {
         bytes.insert(bytes.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(kept));
         bytes.insert(bytes.end(), static_cast<size_t>(width) - kept, ' ');
     }
-    void integer(int16_t v) { little(static_cast<uint16_t>(v), 2); }
-    void single(float v) { little(std::bit_cast<uint32_t>(v), 4); }
-    void dbl(double v) { little(std::bit_cast<uint64_t>(v), 8); }
+    void integer(int16_t v) { little<2>(static_cast<uint16_t>(v)); }
+    void single(float v) { little<4>(std::bit_cast<uint32_t>(v)); }
+    void dbl(double v) { little<8>(std::bit_cast<uint64_t>(v)); }
 
   private:
-    void little(uint64_t v, int size) {
-        uint8_t b[8];
-        for (int i = 0; i < size; i++) b[i] = static_cast<uint8_t>(v >> (8 * i));
-        bytes.insert(bytes.end(), b, b + size);
+    template <int SIZE> void little(uint64_t v) {
+        uint8_t b[SIZE];
+        for (int i = 0; i < SIZE; i++) b[i] = static_cast<uint8_t>(v >> (8 * i));
+        bytes.insert(bytes.end(), b, b + SIZE);
     }
     std::vector<uint8_t>& bytes;
 };
@@ -53,15 +53,15 @@ class Reader {
         at += static_cast<size_t>(width);
         return s;
     }
-    int16_t integer() { return static_cast<int16_t>(little(2)); }
-    float single() { return std::bit_cast<float>(static_cast<uint32_t>(little(4))); }
-    double dbl() { return std::bit_cast<double>(little(8)); }
+    int16_t integer() { return static_cast<int16_t>(little<2>()); }
+    float single() { return std::bit_cast<float>(static_cast<uint32_t>(little<4>())); }
+    double dbl() { return std::bit_cast<double>(little<8>()); }
 
   private:
-    uint64_t little(int size) {
+    template <int SIZE> uint64_t little() {
         uint64_t v = 0;
-        for (int i = 0; i < size; i++) v |= uint64_t{bytes[at + static_cast<size_t>(i)]} << (8 * i);
-        at += static_cast<size_t>(size);
+        for (int i = 0; i < SIZE; i++) v |= uint64_t{bytes[at + static_cast<size_t>(i)]} << (8 * i);
+        at += SIZE;
         return v;
     }
     const std::vector<uint8_t>& bytes;

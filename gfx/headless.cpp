@@ -6,13 +6,14 @@
 #include "gfx/backend.h"
 
 #include <algorithm>
-#include <deque>
+#include <vector>
 
 namespace {
 
 struct HeadlessBackend final : kit::Backend {
     double clock = 36000.0;
-    std::deque<headless::Step> steps;
+    std::vector<headless::Step> steps; // the script; those before nextStep are taken
+    size_t nextStep = 0;
     int16_t heldButtons = 0;
     int readsLeft = 0;
     int bells = 0;
@@ -24,9 +25,8 @@ struct HeadlessBackend final : kit::Backend {
     double clock_s() override { return clock; }
 
     void waitForInput() override {
-        if (steps.empty()) throw headless::ScriptEnded{};
-        const headless::Step step = steps.front();
-        steps.pop_front();
+        if (nextStep == steps.size()) throw headless::ScriptEnded{};
+        const headless::Step& step = steps[nextStep++];
         if (!pausedSinceWait) clock += 1.0 / kit::RETRACE_HZ;
         pausedSinceWait = false;
         kit::pushKey(step.key);
@@ -101,6 +101,7 @@ void start(double clockStart_s) {
     kit::resetCore();
     twin.clock = clockStart_s;
     twin.steps.clear();
+    twin.nextStep = 0;
     twin.heldButtons = 0;
     twin.readsLeft = 0;
     twin.bells = 0;
@@ -110,6 +111,7 @@ void start(double clockStart_s) {
 
 void script(const std::vector<Step>& steps) {
     twin.steps.assign(steps.begin(), steps.end());
+    twin.nextStep = 0;
 }
 void append(const std::vector<Step>& steps) {
     twin.steps.insert(twin.steps.end(), steps.begin(), steps.end());
@@ -118,7 +120,7 @@ void typeAhead(const std::string& k) {
     kit::pushKey(k);
 }
 size_t stepsLeft() {
-    return twin.steps.size();
+    return twin.steps.size() - twin.nextStep;
 }
 double clock_s() {
     return twin.clock;

@@ -155,7 +155,7 @@ int wrappedShowPicture(int m, int x, int y, const std::string& file) {
         found = pictures.emplace(path, std::move(p)).first;
     }
     Picture& picture = found->second;
-    if (picture.checkedPlaces.emplace(m, x, y).second) {
+    if (picture.checkedPlaces.insert({m, x, y}).second) { // a node only for a new place
         // The first time at this place: the reader draws, the cache must draw the same.
         const auto before = kit::screen;
         const int result = realShowPicture(m, x, y, file);
