@@ -46,15 +46,20 @@ void setDataFolder(const std::string& f) {
     chosen = true;
 }
 
+const std::string& dataFolder() {
+    if (!chosen) setDataFolder(defaultFolder());
+    return folder;
+}
+
 // The game names its pictures the DOS way too ("pcx\light.pcx"); both separators work.
 std::string dataPath(const std::string& name) {
-    if (!chosen) setDataFolder(defaultFolder());
+    const std::string& base = dataFolder();
     std::string relative = name;
     for (char& c : relative)
         if (c == '\\') c = '/';
     // The game asks for a file at every picture it shows: the plain case without the
     // path parser.
-    if (!folder.empty() && folder.back() != '/' && !relative.empty() && relative[0] != '/')
-        return folder + '/' + relative;
-    return (fs::path(folder) / relative).string();
+    if (!base.empty() && base.back() != '/' && !relative.empty() && relative[0] != '/')
+        return base + '/' + relative;
+    return (fs::path(base) / relative).string();
 }

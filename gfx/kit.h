@@ -104,6 +104,7 @@ void textModeMessage(const std::string& text); // a message of the text screen
 // Full path of a read-only file of the data folder ("stock.fnt", "pcx/light.pcx").
 std::string dataPath(const std::string& name);
 void setDataFolder(const std::string& folder);
+const std::string& dataFolder(); // the folder dataPath() looks in
 
 // The current screen contents and registers, for screenshots and tests.
 const uint8_t* screenPixels();                    // 320*200, row by row

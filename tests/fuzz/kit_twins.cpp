@@ -38,7 +38,8 @@ struct Picture {
 };
 
 std::vector<std::string> cachedPlaces;
-std::map<std::string, Picture> pictures;
+// data folder, then the name the game gives: found again without making the path
+std::map<std::string, std::map<std::string, Picture, std::less<>>, std::less<>> pictures;
 
 int word(const std::vector<uint8_t>& b, size_t at) {
     return b[at] | (b[at + 1] << 8);
@@ -144,15 +145,16 @@ void cachePictures(const std::string& folderOrFile) {
 } // namespace fuzz
 
 int wrappedShowPicture(int m, int x, int y, const std::string& file) {
-    const std::string path = dataPath(file);
-    auto found = pictures.find(path);
-    if (found == pictures.end()) {
+    auto& inFolder = pictures[dataFolder()];
+    auto found = inFolder.find(file);
+    if (found == inFolder.end()) {
+        const std::string path = dataPath(file);
         const bool cached = std::any_of(cachedPlaces.begin(), cachedPlaces.end(), [&](auto& place) {
             return path == place || path.rfind(place + "/", 0) == 0;
         });
         Picture p;
         if (!cached || !decode(path, p)) return realShowPicture(m, x, y, file);
-        found = pictures.emplace(path, std::move(p)).first;
+        found = inFolder.emplace(file, std::move(p)).first;
     }
     Picture& picture = found->second;
     if (picture.checkedPlaces.insert({m, x, y}).second) { // a node only for a new place
@@ -163,7 +165,8 @@ int wrappedShowPicture(int m, int x, int y, const std::string& file) {
         kit::screen = before;
         draw(picture, m, x, y);
         if (result != 1 || kit::screen != byReader) {
-            std::fprintf(stderr, "picture cache: %s drawn unlike the reader\n", path.c_str());
+            std::fprintf(stderr, "picture cache: %s drawn unlike the reader\n",
+                         dataPath(file).c_str());
             std::abort();
         }
         return result;
