@@ -24,21 +24,17 @@ constexpr std::array<uint64_t, 256> SET_BYTES = [] {
     return bytes;
 }();
 
-// The colours of a text as eight screen bytes, and the bytes of one cell.
-struct GlyphWord {
-    uint64_t fore, back, cells;
-};
-
 // One glyph row at p, where eight screen bytes lie inside the row: read as one word, the
-// row's cells changed in drawing mode m, written back. Bytes right of the glyph stay.
-void plotGlyphRow(int m, uint8_t bits, const GlyphWord& g, uint8_t* p) {
+// row's cells changed in drawing mode m, written back. Bytes right of the glyph stay. The
+// colours come in every byte of fore and back; cells holds 0xFF in the bytes of one cell.
+void plotGlyphRow(int m, uint8_t bits, uint64_t fore, uint64_t back, uint64_t cells, uint8_t* p) {
     const uint64_t set = SET_BYTES[bits];
-    const uint64_t colours = ((g.fore & set) | (g.back & ~set)) & g.cells;
+    const uint64_t colours = ((fore & set) | (back & ~set)) & cells;
     uint64_t word;
     std::memcpy(&word, p, sizeof word);
     switch (m) {
     case MODE_COPY:
-        word = (word & ~g.cells) | colours;
+        word = (word & ~cells) | colours;
         break;
     case MODE_XOR:
         word ^= colours;
@@ -47,7 +43,7 @@ void plotGlyphRow(int m, uint8_t bits, const GlyphWord& g, uint8_t* p) {
         word |= colours;
         break;
     case MODE_AND:
-        word &= colours | ~g.cells;
+        word &= colours | ~cells;
         break;
     default:
         return;
@@ -69,8 +65,8 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
     const size_t count = std::min(text.size(), static_cast<size_t>(TEXT_LIMIT_PX / width));
     const auto fore = static_cast<uint8_t>(fg), back = static_cast<uint8_t>(bg);
     constexpr uint64_t EVERY_BYTE = 0x0101010101010101;
-    const GlyphWord g{fore * EVERY_BYTE, back * EVERY_BYTE,
-                      width == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * width)) - 1};
+    const uint64_t foreBytes = fore * EVERY_BYTE, backBytes = back * EVERY_BYTE;
+    const uint64_t cells = width == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * width)) - 1;
     // the glyph rows that fall on the screen
     const int firstRow = std::clamp(-y, 0, height), endRow = std::clamp(SCREEN_H - y, 0, height);
     for (size_t i = 0; i < count; i++) {
@@ -92,7 +88,7 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
             uint8_t* p = kit::screen.data() + static_cast<size_t>(top) * SCREEN_W +
                          static_cast<size_t>(left);
             if (wordFits) {
-                plotGlyphRow(m, bits, g, p);
+                plotGlyphRow(m, bits, foreBytes, backBytes, cells, p);
                 continue;
             }
             for (int col = 0; col < width; col++)
