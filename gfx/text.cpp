@@ -27,7 +27,9 @@ constexpr std::array<uint64_t, 256> SET_BYTES = [] {
 // One glyph row at p, where eight screen bytes lie inside the row: read as one word, the
 // row's cells changed in drawing mode m, written back. Bytes right of the glyph stay. The
 // colours come in every byte of fore and back; cells holds 0xFF in the bytes of one cell.
-void plotGlyphRow(int m, uint8_t bits, uint64_t fore, uint64_t back, uint64_t cells, uint8_t* p) {
+// Inlined: it runs for every row of every glyph drawn.
+[[gnu::always_inline]] inline void plotGlyphRow(int m, uint8_t bits, uint64_t fore, uint64_t back,
+                                                uint64_t cells, uint8_t* p) {
     const uint64_t set = SET_BYTES[bits];
     const uint64_t colours = ((fore & set) | (back & ~set)) & cells;
     uint64_t word;
