@@ -28,6 +28,12 @@ void wrappedFadeIn() WRAPPED(FADE_IN);
 void realFadeIn() REAL(FADE_IN);
 void wrappedFadeOut() WRAPPED(FADE_OUT);
 void realFadeOut() REAL(FADE_OUT);
+void wrappedLoadFonts() WRAPPED(LOAD_FONTS);
+void realLoadFonts() REAL(LOAD_FONTS);
+void wrappedLoadCursorAndPalette() WRAPPED(LOAD_CURSOR_AND_PALETTE);
+void realLoadCursorAndPalette() REAL(LOAD_CURSOR_AND_PALETTE);
+bool wrappedReadScenarioFile() WRAPPED(READ_SCENARIO_FILE);
+bool realReadScenarioFile() REAL(READ_SCENARIO_FILE);
 
 namespace {
 
@@ -38,6 +44,12 @@ struct Picture {
 };
 
 std::vector<std::string> cachedPlaces;
+bool inCachedPlace(const std::string& path) {
+    return std::any_of(cachedPlaces.begin(), cachedPlaces.end(), [&](auto& place) {
+        return path == place || path.rfind(place + "/", 0) == 0;
+    });
+}
+
 // data folder, then the name the game gives: found again without making the path
 std::map<std::string, std::map<std::string, Picture, std::less<>>, std::less<>> pictures;
 
@@ -149,11 +161,8 @@ int wrappedShowPicture(int m, int x, int y, const std::string& file) {
     auto found = inFolder.find(file);
     if (found == inFolder.end()) {
         const std::string path = dataPath(file);
-        const bool cached = std::any_of(cachedPlaces.begin(), cachedPlaces.end(), [&](auto& place) {
-            return path == place || path.rfind(place + "/", 0) == 0;
-        });
         Picture p;
-        if (!cached || !decode(path, p)) return realShowPicture(m, x, y, file);
+        if (!inCachedPlace(path) || !decode(path, p)) return realShowPicture(m, x, y, file);
         found = inFolder.emplace(file, std::move(p)).first;
     }
     Picture& picture = found->second;
@@ -264,6 +273,82 @@ void wrappedFadeIn() {
 void wrappedFadeOut() {
     fadeChecked(
         2, palette, 0, 239, -15, [] { realFadeOut(); }, [] { twinFade(palette, 0, 239, -15); });
+}
+
+// --- the start-up's files and the scenario files ------------------------------------------
+
+// Read by the game the first time from a folder that stays as it is, then put in place as the
+// game's reading left them: the fonts, the pointer and colours at every start-up, a scenario
+// at every new game.
+
+namespace {
+
+struct StartupFiles {
+    bool fonts = false, cursorAndPalette = false;
+    FontImage list, grid;
+    CursorImage cursor;
+    Palette colours;
+};
+std::map<std::string, StartupFiles, std::less<>> startupFiles; // by data folder
+
+// A scenario's figures of every company, as the reader left them.
+std::map<std::string, std::array<Stock, STOCK_COUNT + 1>> scenarios; // by path
+
+} // namespace
+
+void wrappedLoadFonts() {
+    if (!inCachedPlace(dataFolder())) return realLoadFonts();
+    StartupFiles& f = startupFiles[dataFolder()];
+    if (!f.fonts) {
+        realLoadFonts();
+        f.fonts = true;
+        f.list = listFont;
+        f.grid = gridFont;
+        return;
+    }
+    listFont = f.list;
+    gridFont = f.grid;
+    selectFont(listFont);
+}
+
+void wrappedLoadCursorAndPalette() {
+    if (!inCachedPlace(dataFolder())) return realLoadCursorAndPalette();
+    StartupFiles& f = startupFiles[dataFolder()];
+    if (!f.cursorAndPalette) {
+        realLoadCursorAndPalette();
+        f.cursorAndPalette = true;
+        f.cursor = cursorImage;
+        f.colours = palette;
+        return;
+    }
+    cursorImage = f.cursor;
+    setMouseCursor(cursorImage);
+    palette = f.colours;
+    setPalette(palette, 0, 255);
+}
+
+bool wrappedReadScenarioFile() {
+    const std::string path = dataPath(game.scenarioFile);
+    if (!inCachedPlace(path)) return realReadScenarioFile();
+    const auto found = scenarios.find(path);
+    if (found == scenarios.end()) {
+        if (!realReadScenarioFile()) return false;
+        scenarios.emplace(path, game.stock);
+        return true;
+    }
+    for (size_t k = 1; k <= STOCK_COUNT; k++) {
+        const Stock& from = found->second[k];
+        Stock& s = game.stock[k];
+        s.name = from.name;
+        s.basePrice = from.basePrice;
+        s.volatility = from.volatility;
+        s.moveOffset = from.moveOffset;
+        s.openingSpread = from.openingSpread;
+        s.sector = from.sector;
+        s.sharesAvailable = from.sharesAvailable;
+        s.comment = from.comment;
+    }
+    return true;
 }
 
 // Every allocation keeps the stack it came from for the sanitizer's reports; ten frames name

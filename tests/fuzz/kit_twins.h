@@ -5,14 +5,16 @@
 // fadeIn and fadeOut go through here (the link wraps them): a call is handed to the twin only once
 // the kit itself has done the very same call (the same picture at the same place in the same
 // mode, the same fade of the same palette) and the two results matched; a mismatch ends the run.
+// The files every start-up reads (the fonts, the pointer, the colours) and a new game's scenario
+// file are read by the game the first time and put in place from then on as it left them.
 #pragma once
 
 #include <string>
 
 namespace fuzz {
 
-// Pictures below this folder, or this one file, stay as they are for the whole run and may be
-// kept decoded.
+// Files below this folder, or this one file, stay as they are for the whole run: pictures may
+// be kept decoded and the start-up's and scenario files kept as read.
 void cachePictures(const std::string& folderOrFile);
 
 } // namespace fuzz
