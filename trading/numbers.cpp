@@ -4,6 +4,7 @@
 #include "trading/trading.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -128,8 +129,19 @@ std::string numberText(int16_t value) {
     return value < 0 ? std::to_string(value) : " " + std::to_string(value);
 }
 
+// The stock list writes every price and share count again at each redraw, most of them as
+// they were the last time: the texts of the singles written lately are kept.
 std::string numberText(float value) {
-    return floatText(value, SINGLE_DIGITS, 'E');
+    struct Written {
+        uint32_t bits = 0;
+        bool kept = false;
+        std::string text;
+    };
+    static std::array<Written, 128> recent;
+    const auto bits = std::bit_cast<uint32_t>(value);
+    Written& w = recent[(bits ^ (bits >> 7) ^ (bits >> 17)) % recent.size()];
+    if (!w.kept || w.bits != bits) w = {bits, true, floatText(value, SINGLE_DIGITS, 'E')};
+    return w.text;
 }
 
 std::string numberText(double value) {
