@@ -24,8 +24,9 @@ max_len=16384
 dict=()
 dict_file="$(dirname "$corpus")/../$(basename "$corpus").dict"
 [ -f "$dict_file" ] && dict=("-dict=$dict_file")
-# Absolute paths: the targets work in a folder of their own.
-"$target" -max_total_time="$seconds" -timeout=20 -max_len="$max_len" -rss_limit_mb=4096 \
+# Absolute paths: the targets work in a folder of their own. One process a target: nothing else
+# adds to its corpus folder while it runs, so it is not read again every few seconds (-reload).
+"$target" -max_total_time="$seconds" -timeout=20 -max_len="$max_len" -rss_limit_mb=4096 -reload=0 \
   -print_final_stats=1 "${dict[@]}" -artifact_prefix="$out/" "$kept" "${seeds[@]}" \
   >"$out/fuzz.log" 2>&1 || {
   tail -n 60 "$out/fuzz.log"
