@@ -3,6 +3,7 @@
 // PNG is written beside its path and renamed over it, so a reader never sees half a file.
 #include "gfx/backend.h"
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -18,9 +19,17 @@ bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int hei
 }
 
 bool writeScreenshotPng(const std::string& path) {
+    // every register widened once, then each pixel's three bytes copied from there
+    std::array<uint8_t, 256 * 3> wide;
+    for (size_t i = 0; i < wide.size(); i++) wide[i] = kit::widenColour(kit::registers[i]);
     std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_W) * SCREEN_H * 3);
-    for (size_t i = 0; i < kit::screen.size(); i++)
-        for (size_t k = 0; k < 3; k++)
-            rgb[i * 3 + k] = kit::widenColour(kit::registers[kit::screen[i] * 3u + k]);
+    uint8_t* out = rgb.data();
+    for (const uint8_t colour : kit::screen) {
+        const uint8_t* from = wide.data() + colour * 3u;
+        out[0] = from[0];
+        out[1] = from[1];
+        out[2] = from[2];
+        out += 3;
+    }
     return writeRgbPng(path, rgb.data(), SCREEN_W, SCREEN_H);
 }
