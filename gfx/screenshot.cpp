@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdio>
-#include <vector>
+#include <memory>
 
 bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int height) {
     if (width < 1 || height < 1) return false;
@@ -22,8 +22,9 @@ bool writeScreenshotPng(const std::string& path) {
     // every register widened once, then each pixel's three bytes copied from there
     std::array<uint8_t, 256 * 3> wide;
     for (size_t i = 0; i < wide.size(); i++) wide[i] = kit::widenColour(kit::registers[i]);
-    std::vector<uint8_t> rgb(static_cast<size_t>(SCREEN_W) * SCREEN_H * 3);
-    uint8_t* out = rgb.data();
+    // every byte is written below: no need to clear the 192000 first
+    const std::unique_ptr<uint8_t[]> rgb(new uint8_t[size_t{SCREEN_W} * SCREEN_H * 3]);
+    uint8_t* out = rgb.get();
     for (const uint8_t colour : kit::screen) {
         const uint8_t* from = wide.data() + colour * 3u;
         out[0] = from[0];
@@ -31,5 +32,5 @@ bool writeScreenshotPng(const std::string& path) {
         out[2] = from[2];
         out += 3;
     }
-    return writeRgbPng(path, rgb.data(), SCREEN_W, SCREEN_H);
+    return writeRgbPng(path, rgb.get(), SCREEN_W, SCREEN_H);
 }
