@@ -38,9 +38,14 @@ int exactDigits(double magnitude) {
 // A magnitude as digits × 10^exponent, rounded to `precision` significant digits with a
 // dropped part of one half or more rounding up, trailing zeros removed.
 struct Decimal {
-    std::string digits;
+    char digits[DOUBLE_DIGITS];
+    int count = 0;
     int exponent = 0;
 };
+
+// The longest text a Decimal makes: a sign, a point, 16 digits and the zeros between the point
+// and the digits of the smallest double (323 of them).
+constexpr size_t TEXT_LIMIT = 360;
 
 // `magnitude` as "d.ddd...de±x" with `after` digits after the point, rounded to nearest from
 // its exact value. to_chars does this without the long arithmetic of printf; a library
@@ -74,40 +79,49 @@ Decimal roundedDecimal(double magnitude, int precision) {
     exactLeadingDigits(magnitude, precision, text, sizeof text);
     int leadPower = std::atoi(std::strchr(text + precision, 'e') + 1);
 
-    std::string kept(1, text[0]);
-    kept.append(text + 2, precision - 1);
+    Decimal d;
+    d.digits[0] = text[0];
+    std::memcpy(d.digits + 1, text + 2, static_cast<size_t>(precision - 1));
     if (text[precision + 1] >= '5') {
         int i = precision - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        while (i >= 0 && d.digits[i] == '9') d.digits[i--] = '0';
         if (i >= 0) {
-            ++kept[i];
+            ++d.digits[i];
         } else {
-            kept.insert(kept.begin(), '1'); // 9.99..95 carried into a new leading digit
-            kept.pop_back();
+            d.digits[0] = '1'; // 9.99..95 carried into a new leading digit, the zeros behind it
             ++leadPower;
         }
     }
-    while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-    return {kept, leadPower - static_cast<int>(kept.size()) + 1};
+    d.count = precision;
+    while (d.count > 1 && d.digits[d.count - 1] == '0') d.count--;
+    d.exponent = leadPower - d.count + 1;
+    return d;
 }
 
-// The fixed form: no zero before the point, integer digits padded with zeros.
-std::string fixedForm(const Decimal& d) {
-    const int n = static_cast<int>(d.digits.size());
+// The fixed form: no zero before the point, integer digits padded with zeros. Written at `to`;
+// returns the end.
+char* fixedForm(const Decimal& d, char* to) {
+    const int n = d.count;
     const int wholeDigits = n + d.exponent;
-    if (wholeDigits <= 0) return "." + std::string(-wholeDigits, '0') + d.digits;
-    if (wholeDigits >= n) return d.digits + std::string(wholeDigits - n, '0');
-    return d.digits.substr(0, wholeDigits) + "." + d.digits.substr(wholeDigits);
+    if (wholeDigits <= 0) {
+        *to++ = '.';
+        to = std::fill_n(to, -wholeDigits, '0');
+        return std::copy_n(d.digits, n, to);
+    }
+    if (wholeDigits >= n) return std::fill_n(std::copy_n(d.digits, n, to), wholeDigits - n, '0');
+    to = std::copy_n(d.digits, wholeDigits, to);
+    *to++ = '.';
+    return std::copy_n(d.digits + wholeDigits, n - wholeDigits, to);
 }
 
-std::string exponentForm(const Decimal& d, char marker) {
-    const int n = static_cast<int>(d.digits.size());
-    std::string text = d.digits.substr(0, 1);
-    if (n > 1) text += "." + d.digits.substr(1);
-    const int power = d.exponent + n - 1;
-    char tail[16];
-    std::snprintf(tail, sizeof tail, "%c%c%02d", marker, power < 0 ? '-' : '+', std::abs(power));
-    return text + tail;
+char* exponentForm(const Decimal& d, char marker, char* to) {
+    *to++ = d.digits[0];
+    if (d.count > 1) {
+        *to++ = '.';
+        to = std::copy_n(d.digits + 1, d.count - 1, to);
+    }
+    const int power = d.exponent + d.count - 1;
+    return to + std::snprintf(to, 16, "%c%c%02d", marker, power < 0 ? '-' : '+', std::abs(power));
 }
 
 std::string sign(double value) {
@@ -118,9 +132,11 @@ std::string floatText(double value, int precision, char marker) {
     if (value == 0) return " 0"; // also -0, which compares equal to 0
     if (!std::isfinite(value)) return sign(value) + (std::isnan(value) ? "NAN" : "INF");
     const Decimal d = roundedDecimal(std::fabs(value), precision);
-    const int n = static_cast<int>(d.digits.size());
-    const bool fixed = std::abs(d.exponent) <= precision && n + d.exponent <= precision;
-    return sign(value) + (fixed ? fixedForm(d) : exponentForm(d, marker));
+    const bool fixed = std::abs(d.exponent) <= precision && d.count + d.exponent <= precision;
+    char text[TEXT_LIMIT];
+    text[0] = value < 0 ? '-' : ' ';
+    const char* end = fixed ? fixedForm(d, text + 1) : exponentForm(d, marker, text + 1);
+    return std::string(text, static_cast<size_t>(end - text));
 }
 
 } // namespace
@@ -149,18 +165,15 @@ std::string numberText(double value) {
 }
 
 std::string moneyText(double amount) {
-    std::string full;
-    if (amount == 0) {
-        full = " 0";
-    } else if (!std::isfinite(amount)) {
-        full = numberText(amount);
-    } else {
-        full = sign(amount) + fixedForm(roundedDecimal(std::fabs(amount), DOUBLE_DIGITS));
-    }
+    if (amount == 0) return " 0";
+    if (!std::isfinite(amount)) return numberText(amount);
+    char text[TEXT_LIMIT];
+    text[0] = amount < 0 ? '-' : ' ';
+    const char* end = fixedForm(roundedDecimal(std::fabs(amount), DOUBLE_DIGITS), text + 1);
     // cut after the second decimal: toward zero, never rounded
-    const auto point = full.find('.');
-    if (point == std::string::npos) return full;
-    return full.substr(0, point + 3);
+    const char* point = std::find(static_cast<const char*>(text), end, '.');
+    if (point != end) end = std::min(end, point + 3);
+    return std::string(text, static_cast<size_t>(end - text));
 }
 
 // Blanks count for nothing anywhere in the figure; reading stops at the first character that
