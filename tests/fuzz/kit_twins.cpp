@@ -32,8 +32,6 @@ void wrappedLoadFonts() WRAPPED(LOAD_FONTS);
 void realLoadFonts() REAL(LOAD_FONTS);
 void wrappedLoadCursorAndPalette() WRAPPED(LOAD_CURSOR_AND_PALETTE);
 void realLoadCursorAndPalette() REAL(LOAD_CURSOR_AND_PALETTE);
-bool wrappedReadScenarioFile() WRAPPED(READ_SCENARIO_FILE);
-bool realReadScenarioFile() REAL(READ_SCENARIO_FILE);
 
 namespace {
 
@@ -275,11 +273,10 @@ void wrappedFadeOut() {
         2, palette, 0, 239, -15, [] { realFadeOut(); }, [] { twinFade(palette, 0, 239, -15); });
 }
 
-// --- the start-up's files and the scenario files ------------------------------------------
+// --- the start-up's files -------------------------------------------------------------------
 
-// Read by the game the first time from a folder that stays as it is, then put in place as the
-// game's reading left them: the fonts, the pointer and colours at every start-up, a scenario
-// at every new game.
+// Read by the game the first time from a folder that stays as it is, then put in place at
+// every start-up as the game's reading left them: the fonts, the pointer and the colours.
 
 namespace {
 
@@ -290,9 +287,6 @@ struct StartupFiles {
     Palette colours;
 };
 std::map<std::string, StartupFiles, std::less<>> startupFiles; // by data folder
-
-// A scenario's figures of every company, as the reader left them.
-std::map<std::string, std::array<Stock, STOCK_COUNT + 1>> scenarios; // by path
 
 } // namespace
 
@@ -325,30 +319,6 @@ void wrappedLoadCursorAndPalette() {
     setMouseCursor(cursorImage);
     palette = f.colours;
     setPalette(palette, 0, 255);
-}
-
-bool wrappedReadScenarioFile() {
-    const std::string path = dataPath(game.scenarioFile);
-    if (!inCachedPlace(path)) return realReadScenarioFile();
-    const auto found = scenarios.find(path);
-    if (found == scenarios.end()) {
-        if (!realReadScenarioFile()) return false;
-        scenarios.emplace(path, game.stock);
-        return true;
-    }
-    for (size_t k = 1; k <= STOCK_COUNT; k++) {
-        const Stock& from = found->second[k];
-        Stock& s = game.stock[k];
-        s.name = from.name;
-        s.basePrice = from.basePrice;
-        s.volatility = from.volatility;
-        s.moveOffset = from.moveOffset;
-        s.openingSpread = from.openingSpread;
-        s.sector = from.sector;
-        s.sharesAvailable = from.sharesAvailable;
-        s.comment = from.comment;
-    }
-    return true;
 }
 
 // Every allocation keeps the stack it came from for the sanitizer's reports; ten frames name

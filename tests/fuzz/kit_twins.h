@@ -5,8 +5,8 @@
 // fadeIn and fadeOut go through here (the link wraps them): a call is handed to the twin only once
 // the kit itself has done the very same call (the same picture at the same place in the same
 // mode, the same fade of the same palette) and the two results matched; a mismatch ends the run.
-// The files every start-up reads (the fonts, the pointer, the colours) and a new game's scenario
-// file are read by the game the first time and put in place from then on as it left them.
+// The files every start-up reads (the fonts, the pointer, the colours) are read by the game the
+// first time and put in place from then on as it left them.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@
 namespace fuzz {
 
 // Files below this folder, or this one file, stay as they are for the whole run: pictures may
-// be kept decoded and the start-up's and scenario files kept as read.
+// be kept decoded and the start-up's files kept as read.
 void cachePictures(const std::string& folderOrFile);
 
 } // namespace fuzz
