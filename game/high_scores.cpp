@@ -10,12 +10,10 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
 const char* const SCORE_FILE = "Hiscore.dat";
-const char* const SCORE_FILE_NEW = "Hiscore.dat.new";
 constexpr size_t NAME_BYTES = 15;
 constexpr size_t ENTRY_BYTES = 23; // the name, then the score as a little-endian double
 constexpr size_t FILE_BYTES = ENTRY_BYTES * HISCORE_PLACES;
@@ -67,13 +65,7 @@ void writeScoreFile() {
         for (size_t b = 0; b < 8; b++)
             entry[NAME_BYTES + b] = static_cast<uint8_t>(bits >> (8 * b));
     }
-    std::FILE* f = std::fopen(SCORE_FILE_NEW, "wb");
-    if (!f) return;
-    bool written = std::fwrite(bytes, 1, FILE_BYTES, f) == FILE_BYTES && std::fflush(f) == 0 &&
-                   fsync(fileno(f)) == 0;
-    written = std::fclose(f) == 0 && written;
-    if (!written || std::rename(SCORE_FILE_NEW, SCORE_FILE) != 0) std::remove(SCORE_FILE_NEW);
-    filesWritten();
+    replaceFile(SCORE_FILE, std::vector<uint8_t>(bytes, bytes + FILE_BYTES));
 }
 
 // The first place whose score is below the whole part of the new one; a tie stays above.

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -203,25 +201,6 @@ std::string slotIndexText() {
     for (int i = 1; i <= SLOT_COUNT; i++)
         text += std::string(" ") + (slotUsed[static_cast<size_t>(i)] != 0 ? "1" : "0") + " \r\n";
     return text;
-}
-
-bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    const std::string temporary = path + ".new";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    // on disk before the rename, so a crash cannot leave a renamed but empty file
-    ok = ::fsync(::fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    std::error_code ec;
-    if (ok) std::filesystem::rename(temporary, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
-    }
-    filesWritten();
-    return true;
 }
 
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit) {

@@ -25,8 +25,5 @@ bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameSt
 // " 0 \r\n" or " 1 \r\n" for each of the four slots.
 std::string slotIndexText();
 
-// Writes a whole file under a temporary name and renames it over `path`, so the old file
-// stays as it was until the new one is complete. False when it could not be written.
-bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 // The whole file, or false when it cannot be read or is longer than `limit` bytes.
 bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limit);

@@ -115,6 +115,13 @@ bool writeScreenshotPng(const std::string& path); // the screen as the registers
 // and renamed over it, so a reader never sees half a file.
 bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int height);
 
+// --- the game's own files ---------------------------------------------------------------
+// Replaces one of the game's own files (a save slot, "stock.cfg", "Hiscore.dat") whole: the
+// new contents go under a temporary name beside it and take its place in one step, so the old
+// file stays as it was until the new one is complete. False when the new contents could not
+// be kept; the old file is then as it was.
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+
 // After the game replaced one of its own files (a save slot, "stock.cfg", "Hiscore.dat"): the
 // browser's kit copies the files into the browser's lasting storage; on a disk they are
 // already kept, and nothing happens.
