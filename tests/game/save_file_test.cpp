@@ -186,10 +186,16 @@ TEST(SaveFileLoad, RefusesFiguresNoGameCanReach) {
         EXPECT_FALSE(decodeSaveFile(damaged.bytes, name, into));
         EXPECT_EQ(into.dayNumber, game.dayNumber);
     }
-    // the last day of a game and a finished game (its day one past the length, as the day
-    // advance leaves it), with a name and texts of any bytes, are still a game
-    for (const int16_t day : {int16_t{365}, int16_t{366}}) {
-        SCOPED_TRACE(day);
+    // still games, whatever bytes their name and texts hold
+    const struct {
+        const char* what;
+        int16_t day;
+    } games[] = {
+        {"the last day of a game", 365},
+        {"a finished game: one past its length, as the day advance leaves it", 366},
+    };
+    for (const auto& [what, day] : games) {
+        SCOPED_TRACE(what);
         HandFile edge = good;
         edge.i16(90, day);
         for (size_t i = 0; i < 80; i++) edge.bytes[i] = uint8_t(i * 37);
