@@ -39,6 +39,10 @@ std::vector<uint8_t> fileOf(const Table& table) {
 const Table BASE = {{"P1", 1000}, {"P2", 900}, {"P3", 800}, {"P4", 700}, {"P5", 600},
                     {"P6", 500},  {"P7", 400}, {"P8", 300}, {"P9", 200}, {"P10", -1000}};
 
+// A table put together by hand, not by the game: the tenth place is not the lowest.
+const Table UNSORTED = {{"P1", 1000}, {"P2", 900}, {"P3", 800}, {"P4", 700}, {"P5", 100},
+                        {"P6", 500},  {"P7", 400}, {"P8", 300}, {"P9", 200}, {"P10", 500}};
+
 Table withEntry(Table table, size_t place, const Entry& e) {
     table.insert(table.begin() + static_cast<long>(place - 1), e);
     table.pop_back();
@@ -98,6 +102,7 @@ TEST_F(HighScoresTest, WhoGetsWhichPlace) {
         double cash, loan;
         size_t place; // 0: no name asked, file untouched
         double stored;
+        const Table& table = BASE;
     } cases[] = {
         {"equal to the tenth", -1000, 0, 0, 0},
         {"above the tenth by less than a whole", -999.5, 0, 0, 0},
@@ -106,17 +111,20 @@ TEST_F(HighScoresTest, WhoGetsWhichPlace) {
         {"tie with the sixth goes below it", 500.99, 0, 7, 500},
         {"best of all", 5000.75, 0, 1, 5000},
         {"savings and shares do not count", 0, 0, 10, 0},
+        {"unsorted: equal to the tenth, though above the fifth", 500, 0, 0, 0, UNSORTED},
+        {"unsorted: above the tenth takes the first lower place", 600, 0, 5, 600, UNSORTED},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        writeFileBytes("Hiscore.dat", fileOf(BASE));
+        writeFileBytes("Hiscore.dat", fileOf(c.table));
         game.savings = 99999;
         game.stock[1].sharesOwned = 1000;
         game.stock[1].price = 50;
         std::vector<headless::Step> steps = {ANY_KEY};
         if (c.place != 0) steps = {key("N"), key("e"), key("W"), key(ENTER), ANY_KEY};
         EXPECT_TRUE(showWith(c.cash, c.loan, steps));
-        const Table expected = c.place == 0 ? BASE : withEntry(BASE, c.place, {"NeW", c.stored});
+        const Table expected =
+            c.place == 0 ? c.table : withEntry(c.table, c.place, {"NeW", c.stored});
         EXPECT_EQ(readFileBytes("Hiscore.dat"), fileOf(expected));
         for (size_t i = 1; i <= 10; i++) EXPECT_EQ(hiscoreScore[i], expected[i - 1].score) << i;
         if (c.place != 0) {

@@ -166,6 +166,7 @@ TEST(SaveFileLoad, RefusesFiguresNoGameCanReach) {
         {"game length of 100 days", [](HandFile& f) { f.i16(88, 100); }},
         {"day 0", [](HandFile& f) { f.i16(90, 0); }},
         {"a day far beyond the game", [](HandFile& f) { f.i16(90, 5000); }},
+        {"day 367, one past a finished game", [](HandFile& f) { f.i16(90, 367); }},
         {"negative day", [](HandFile& f) { f.i16(90, -3); }},
         {"week day 9", [](HandFile& f) { f.i16(92, 9); }},
         {"disaster picture 6", [](HandFile& f) { f.i16(86, 6); }},
@@ -185,12 +186,22 @@ TEST(SaveFileLoad, RefusesFiguresNoGameCanReach) {
         EXPECT_FALSE(decodeSaveFile(damaged.bytes, name, into));
         EXPECT_EQ(into.dayNumber, game.dayNumber);
     }
-    // the last day of a game, and a name and texts of any bytes, are still a game
-    HandFile edge = good;
-    edge.i16(90, 365);
-    for (size_t i = 0; i < 80; i++) edge.bytes[i] = uint8_t(i * 37);
-    std::string name;
-    GameState into = game;
-    EXPECT_TRUE(decodeSaveFile(edge.bytes, name, into));
-    EXPECT_EQ(into.dayNumber, 365);
+    // still games, whatever bytes their name and texts hold
+    const struct {
+        const char* what;
+        int16_t day;
+    } games[] = {
+        {"the last day of a game", 365},
+        {"a finished game: one past its length, as the day advance leaves it", 366},
+    };
+    for (const auto& [what, day] : games) {
+        SCOPED_TRACE(what);
+        HandFile edge = good;
+        edge.i16(90, day);
+        for (size_t i = 0; i < 80; i++) edge.bytes[i] = uint8_t(i * 37);
+        std::string name;
+        GameState into = game;
+        EXPECT_TRUE(decodeSaveFile(edge.bytes, name, into));
+        EXPECT_EQ(into.dayNumber, day);
+    }
 }

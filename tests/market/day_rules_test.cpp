@@ -103,6 +103,7 @@ struct RescueCase {
     double cashAfter, savingsAfter, loanAfter;
     float sharesAfter;
     bool loanNotice, saleNotice, ruined;
+    float shares2 = 0, price2 = 10, shares2After = 0; // stock 2, next in the sale
 };
 
 TEST_F(DayRules, RescueTable) {
@@ -112,6 +113,10 @@ TEST_F(DayRules, RescueTable) {
         {"four shares sold", -100, 0, 3000, 10, 30, 20, 0, 3000, 6, false, true, false},
         {"sold to exactly 0: no notice, no ruin", -60, 0, 3000, 2, 30, 0, 0, 3000, 0, false, false,
          false},
+        {"at exactly 0 the sale goes on: the next share lifts the cash", -60, 0, 3000, 3, 30, 30, 0,
+         3000, 0, false, true, false},
+        {"at exactly 0 the sale goes on to the next stock", -60, 0, 3000, 2, 30, 10, 0, 3000, 0,
+         false, true, false, 5, 10, 4},
         {"nothing left: ruin", -10, 0, 3000, 0, 30, -10, 0, 3000, 0, false, false, true},
         {"a loan above 3000 is not touched", -10, 0, 5000, 1, 30, 20, 0, 5000, 0, false, true,
          false},
@@ -133,11 +138,14 @@ TEST_F(DayRules, RescueTable) {
         game.loan = c.loan;
         game.stock[1].sharesOwned = c.shares;
         game.stock[1].price = c.price;
+        game.stock[2].sharesOwned = c.shares2;
+        game.stock[2].price = c.price2;
         const RescueResult r = rescueMoney();
         EXPECT_DOUBLE_EQ(game.cash, c.cashAfter);
         EXPECT_DOUBLE_EQ(game.savings, c.savingsAfter);
         EXPECT_DOUBLE_EQ(game.loan, c.loanAfter);
         EXPECT_EQ(game.stock[1].sharesOwned, c.sharesAfter);
+        EXPECT_EQ(game.stock[2].sharesOwned, c.shares2After);
         EXPECT_EQ(r.loanRaised, c.loanNotice);
         EXPECT_EQ(r.sharesSold, c.saleNotice);
         EXPECT_EQ(game.cash < 0, c.ruined);

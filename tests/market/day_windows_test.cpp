@@ -152,6 +152,35 @@ TEST_F(DayWindows, TheTickerBandIsWipedAndTheAutomaticPaperOpens) {
     EXPECT_EQ(pixelAt(5, 21), 7);
 }
 
+TEST_F(DayWindows, RuinOnlyWhenTheCashEndsBelowZero) {
+    const struct {
+        const char* what;
+        double cash;
+        float shares; // of stock 1 at 30.00, with the loan at 3000 already
+        double cashAfter;
+        bool ruined;
+    } cases[] = {
+        {"sold to exactly 0: no notice, no ruin", -60, 2, 0, false},
+        {"nothing to sell: ruin", -10, 0, -10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpQuietMarket();
+        scriptDraws(DayDraws().list());
+        game.cash = c.cash;
+        game.loan = 3000;
+        game.stock[1].price = 30;
+        game.stock[1].previousPrice = 30;
+        game.stock[1].sharesOwned = c.shares;
+        headless::script({}); // the ruin plays to its end unanswered; a notice would wait
+        EXPECT_TRUE(runUntilScriptEnds([] { advanceDay(); }));
+        EXPECT_DOUBLE_EQ(game.cash, c.cashAfter);
+        EXPECT_EQ(game.stock[1].sharesOwned, 0);
+        EXPECT_EQ(ProgramMode, c.ruined ? MODE_MAIN_MENU : 0);
+        EXPECT_EQ(headless::savedScreensInUse(), 0);
+    }
+}
+
 TEST_F(DayWindows, EndOfPeriodAndRuinOnTheSameAdvance) {
     setUpQuietMarket();
     game.skillBias = 1.8f;

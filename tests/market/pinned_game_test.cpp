@@ -1,7 +1,8 @@
 // Seeded games played to their end on a frozen copy of the scenario tables (tests/market/pinned,
 // not the tables we tune): the slot file written afterwards, and the money and ticker of every
 // day, must stay exactly what they were. Any change to the arithmetic of the day, however
-// small, moves a price by a cent somewhere in ten years and shows up here.
+// small, moves a price by a cent somewhere in ten years and shows up here. Each pinned slot
+// file, a game at its end, also loads again through the load screen.
 #include "game/game.h"
 #include "game/save_file.h"
 #include "gfx/headless.h"
@@ -10,6 +11,7 @@
 #include "shell/arith.h"
 #include "shell/game_state.h"
 #include "shell/random.h"
+#include "shell/shell.h"
 #include "tests/support/fixture.h"
 #include "trading/trading.h"
 
@@ -116,20 +118,40 @@ TEST_P(PinnedGames, SlotFileAndEveryDayStayAsTheyWere) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TenYears, PinnedGames,
-    ::testing::Values(
-        // Ten years of a player who holds every stock, saves and borrows: prices, dividends,
-        // interest, the weekly bill with loan interest, the history.
-        PinnedGame{"rich_normal_1.sav", 1, 200000, 1.8f, 3650, true, 20261223,
-                   0x58c139ee3643ba5bull, 3650},
-        PinnedGame{"rich_pro_2.sav", 2, 200000, 0.9f, 3650, true, 77, 0xa85f18d248b5e764ull, 3650},
-        PinnedGame{"rich_easy_2.sav", 2, 200000, 2.1f, 3650, true, 4242, 0xe86aa15b73c50c82ull,
-                   3650},
-        // A player who never trades on a ten-year game: the bill, the forced loan and ruin.
-        PinnedGame{"idle_easy_1.sav", 1, 5000, 2.1f, 3650, false, 9, 0x85626d56bc2747d8ull, 223}),
-    [](const ::testing::TestParamInfo<PinnedGame>& p) {
-        return std::string(p.param.slotFile).substr(0, std::strlen(p.param.slotFile) - 4);
-    });
+// Each pinned file as slot 1 of a fresh working folder, chosen on the load screen with the key 1.
+class PinnedSlots : public HeadlessTest, public ::testing::WithParamInterface<PinnedGame> {};
+
+TEST_P(PinnedSlots, LoadAgainThroughTheLoadScreen) {
+    const PinnedGame& g = GetParam();
+    const std::vector<uint8_t> pinned = readFileBytes((PINNED / g.slotFile).string());
+    ASSERT_EQ(pinned.size(), size_t(SAVE_FILE_SIZE));
+    writeFileBytes("game1.sav", pinned);
+    probeSaveSlots();
+    ProgramMode = MODE_MAIN_MENU;
+    headless::script({headless::key("1")});
+    EXPECT_TRUE(runUntilScriptEnds([] { loadGame(); }));
+    EXPECT_EQ(ProgramMode, MODE_CONTINUE);
+    EXPECT_EQ(game.gameLength, g.gameLength);
+    // The day after the last one played: one past the length for a game played to its end.
+    EXPECT_EQ(game.dayNumber, g.expectedDays + 1);
+    EXPECT_EQ(encodeSaveFile("PINNED", game), pinned);
+}
+
+const PinnedGame PINNED_GAMES[] = {
+    // Ten years of a player who holds every stock, saves and borrows: prices, dividends,
+    // interest, the weekly bill with loan interest, the history.
+    {"rich_normal_1.sav", 1, 200000, 1.8f, 3650, true, 20261223, 0x58c139ee3643ba5bull, 3650},
+    {"rich_pro_2.sav", 2, 200000, 0.9f, 3650, true, 77, 0xa85f18d248b5e764ull, 3650},
+    {"rich_easy_2.sav", 2, 200000, 2.1f, 3650, true, 4242, 0xe86aa15b73c50c82ull, 3650},
+    // A player who never trades on a ten-year game: the bill, the forced loan and ruin.
+    {"idle_easy_1.sav", 1, 5000, 2.1f, 3650, false, 9, 0x85626d56bc2747d8ull, 223},
+};
+
+std::string pinnedName(const ::testing::TestParamInfo<PinnedGame>& p) {
+    return std::string(p.param.slotFile).substr(0, std::strlen(p.param.slotFile) - 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(TenYears, PinnedGames, ::testing::ValuesIn(PINNED_GAMES), pinnedName);
+INSTANTIATE_TEST_SUITE_P(TenYears, PinnedSlots, ::testing::ValuesIn(PINNED_GAMES), pinnedName);
 
 } // namespace

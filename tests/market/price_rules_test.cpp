@@ -36,9 +36,12 @@ TEST_F(PriceRules, OwnMoveTable) {
         {"0.10 with r = -5 gains 0.007, which the cut removes", 0.10f, 100, 0, 5, 0, 0.0, 0.10f},
         {"0.10 with r = 0 gets r = 0.12", 0.10f, 100, 0, 0, 0, 0.0, 0.11f},
         {"0.10 with r = 9: 0.09 is above 0.08, no push", 0.10f, 100, 0, -9, 0, 0.0, 0.10f},
+        {"0.10 with r = 8: 8 / 100 is exactly 0.08, pushed", 0.10f, 100, 0, -8, 0, 0.0, 0.12f},
         {"0.20 with r = 5 gets 0.01 more", 0.20f, 100, 0, -5, 0, 0.0, 0.21f},
         {"0.14 is neither cheap band (0.06 stays 0.06)", 0.14f, 100, 0, -6, 0, 0.0, 0.14f},
         {"0.15 is in the cheap band (0.06 becomes 0.07)", 0.15f, 100, 0, -6, 0, 0.0, 0.16f},
+        {"0.22 is in the cheap band (0.04 becomes 0.05)", 0.22f, 100, 0, -4, 0, 0.0, 0.23f},
+        {"0.22 with r = 3 gains one cent, not two: 0.009", 0.22f, 100, 0, -3, 0, 0.0, 0.22f},
         {"0.13 is very cheap", 0.13f, 100, 0, 0, 0, 0.0, 0.14f},
         {"0.23 is above the cheap band", 0.23f, 100, 0, -4, 0, 0.0, 0.23f},
         {"a price of 400 (past 16 bits in cents)", 400.0f, 1000, 0, -100, 0, 0.0, 401.0f},
@@ -169,21 +172,28 @@ TEST_F(PriceRules, SectorStocksFollowGoldAndOil) {
 
 TEST_F(PriceRules, BoomTable) {
     struct Case {
+        const char* what;
         float event, price, expected;
     };
     const Case cases[] = {
-        {0.53f, 10.0f, 15.3f},     {0.13f, 10.0f, 11.3f}, {-0.47f, 10.0f, 5.3f},
-        {-0.15f, 0.10f, 0.10f}, // a boom down does not touch a price under 0.11
-        {-0.47f, 0.11f, 0.20f}, // 0.06 after the boom, under 0.12: gains 0.14
-        {0.13f, 0.05f, 0.20f},     {0.13f, 0.0f, 0.14f},  {-0.24f, 0.50f, 0.38f},
-        {0.53f, 1000.0f, 1530.0f},
+        {"53 percent up", 0.53f, 10.0f, 15.3f},
+        {"13 percent up", 0.13f, 10.0f, 11.3f},
+        {"47 percent down", -0.47f, 10.0f, 5.3f},
+        {"a boom down does not touch a price under 0.11", -0.15f, 0.10f, 0.10f},
+        {"0.06 after the boom, under 0.12: gains 0.14", -0.47f, 0.11f, 0.20f},
+        {"lands on 0.12, which is not under 0.12: no revival", -0.15f, 0.14f, 0.12f},
+        {"a boom up that ends under 0.12 gains 0.14 too", 0.13f, 0.05f, 0.20f},
+        {"a price of 0 comes back at 0.14", 0.13f, 0.0f, 0.14f},
+        {"24 percent down, to the cent", -0.24f, 0.50f, 0.38f},
+        {"a price of 1000", 0.53f, 1000.0f, 1530.0f},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         game.marketEvent = c.event;
         s1().price = c.price;
         boom(1);
         cutPricesToCents();
-        EXPECT_FLOAT_EQ(s1().price, c.expected) << c.event << " on " << c.price;
+        EXPECT_FLOAT_EQ(s1().price, c.expected);
     }
 }
 

@@ -47,24 +47,28 @@ class BuySell : public HeadlessTest {
 };
 
 struct BuyCase {
+    const char* what;
     float price;
     int tens;
     double cash;
     bool bought;
+    float available = 5000; // on the market
 };
 
-TEST_F(BuySell, ABuyNeedsTheCashForTheCostInDouble) {
+TEST_F(BuySell, ABuyNeedsTheCostInCashAndTheSharesOnTheMarket) {
     const BuyCase cases[] = {
-        {12.34f, 1, 123.41, true},  // 10 x 12.34000015 = 123.4000015 is not above 123.41
-        {12.34f, 1, 123.40, false}, // but it is above 123.40
-        {1.0f, 1, 10.0, true},      // exactly the cash
-        {5.0f, 2, 99.99, false},    {0.01f, 100, 10.0, true}, // 1000 x .0099999998 = 9.9999998
+        {"10 x 12.34000015 = 123.4000015 is not above 123.41", 12.34f, 1, 123.41, true},
+        {"but it is above 123.40", 12.34f, 1, 123.40, false},
+        {"exactly the cash", 1.0f, 1, 10.0, true},
+        {"a cent short", 5.0f, 2, 99.99, false},
+        {"1000 x .0099999998 = 9.9999998", 0.01f, 100, 10.0, true},
+        {"exactly the shares left on the market", 5.0f, 2, 1000.0, true, 20},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.cash);
+        SCOPED_TRACE(c.what);
         Stock& s = game.stock[1];
         s.price = c.price;
-        s.sharesAvailable = 5000;
+        s.sharesAvailable = c.available;
         s.sharesOwned = 0;
         game.cash = c.cash;
         const float q = static_cast<float>(10 * c.tens);
@@ -72,11 +76,11 @@ TEST_F(BuySell, ABuyNeedsTheCashForTheCostInDouble) {
         if (c.bought) {
             EXPECT_EQ(game.cash, c.cash - static_cast<double>(c.price) * q);
             EXPECT_EQ(s.sharesOwned, q);
-            EXPECT_EQ(s.sharesAvailable, 5000 - q);
+            EXPECT_EQ(s.sharesAvailable, c.available - q);
         } else {
             EXPECT_EQ(game.cash, c.cash);
             EXPECT_EQ(s.sharesOwned, 0);
-            EXPECT_EQ(s.sharesAvailable, 5000);
+            EXPECT_EQ(s.sharesAvailable, c.available);
         }
     }
 }
