@@ -4,7 +4,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
-need_packages build-essential cmake libsdl2-dev libpng-dev libgtest-dev
+need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev python3-markdown
 
 cmake -S "$here" -B "$here/build-release" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_TESTS=OFF >/dev/null
 cmake --build "$here/build-release" -j "$(nproc)" --target stockgame

@@ -10,7 +10,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
-  python3 dpkg-dev
+  python3 dpkg-dev python3-markdown lintian appstream
 # The browser version (build-web/site), tested in headless Chromium.
 need_packages emscripten chromium chromium-driver python3-selenium
 
@@ -20,10 +20,21 @@ plain="$here/build-valgrind"
 build="$here/build-test"
 readme="$here/build-readme"
 
-# The README's "Build and install by hand", as written there, with whatever warnings the
-# compiler has; then its install into a scratch prefix and the package.
-cmake -S "$here" -B "$readme" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$readme" -j "$jobs"
+# The README's "Build and install by hand", as written there; a player must see no warning
+# from it, so any warning fails the test command. Then its install into a scratch prefix and
+# the package.
+mkdir -p "$readme"
+cmake -S "$here" -B "$readme" -DCMAKE_BUILD_TYPE=Release >"$readme/configure.log" 2>&1 ||
+  { cat "$readme/configure.log"; exit 1; }
+cmake --build "$readme" -j "$jobs" 2>&1 | tee "$readme/build.log"
+warnings=$(cat "$readme/configure.log" "$readme/build.log" | grep -cE 'warning:|CMake Warning' || true)
+if [ "$warnings" -gt 0 ]; then
+  echo "The README's build printed $warnings warnings:" >&2
+  grep -hE 'warning:|CMake Warning' "$readme/configure.log" "$readme/build.log" >&2
+  # Built again from nothing next time, so that the same warnings show again.
+  rm -rf "$readme"
+  exit 1
+fi
 rm -rf "$readme/install-check" "$readme"/stockgame_*.deb
 cmake --install "$readme" --prefix "$readme/install-check" >/dev/null
 (cd "$readme" && cpack -G DEB >/dev/null)

@@ -1,6 +1,7 @@
 // Where the game's read-only files live: the fonts, cursor, palette, scenario files and the
 // pcx folder of pictures. Chosen once: $STOCKGAME_DATA, else `data` beside the program, else
-// the installed share folder beside it, else the install prefix, else the source tree.
+// the installed share folder beside it (a plain install's or the package's), else the install
+// prefix, else the source tree.
 #include "gfx/kit.h"
 
 #include <cstdlib>
@@ -24,10 +25,12 @@ std::string defaultFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path beside = exe.parent_path() / "data";
-        if (isFolder(beside)) return beside.string();
-        const fs::path share = exe.parent_path() / ".." / "share" / "stockgame";
-        if (isFolder(share)) return share.lexically_normal().string();
+        // Beside the program in a build folder; bin/ and share/stockgame of a plain install;
+        // games/ and share/games/stockgame of the Debian package.
+        const fs::path dir = exe.parent_path();
+        for (const fs::path& candidate : {dir / "data", dir / ".." / "share" / "stockgame",
+                                          dir / ".." / "share" / "games" / "stockgame"})
+            if (isFolder(candidate)) return candidate.lexically_normal().string();
     }
 #ifdef STOCKGAME_INSTALL_DATA
     if (isFolder(STOCKGAME_INSTALL_DATA)) return STOCKGAME_INSTALL_DATA;

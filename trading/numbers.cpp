@@ -142,7 +142,9 @@ std::string floatText(double value, int precision, char marker) {
 } // namespace
 
 std::string numberText(int16_t value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string text(value < 0 ? 0 : 1, ' '); // the sign's place, blank for 0 and above
+    text += std::to_string(value);
+    return text;
 }
 
 // The stock list writes every price and share count again at each redraw, most of them as

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -83,14 +85,21 @@ TEST(Fonts, EveryCharacterOfTheGamesTextsHasAGlyph) {
     }
 }
 
+// A glyph's 16 rows as one value, of a fixed size so that comparing two never needs a length.
+using GlyphRows = std::array<uint8_t, 16>;
+GlyphRows glyphRows(const std::vector<uint8_t>& font, int c) {
+    GlyphRows rows;
+    std::copy_n(font.begin() + 2 + 16 * c, rows.size(), rows.begin());
+    return rows;
+}
+
 TEST(Fonts, NoTwoPrintableCharactersLookAlike) {
     for (const FontCase& f : FONTS) {
         const auto font = dataFile(f.name);
-        std::set<std::vector<uint8_t>> seen;
-        for (int c = 32; c <= 126; c++) {
-            std::vector<uint8_t> rows(font.begin() + 2 + 16 * c, font.begin() + 2 + 16 * c + 16);
-            EXPECT_TRUE(seen.insert(rows).second) << f.name << ": " << char(c) << " repeats";
-        }
+        std::set<GlyphRows> seen;
+        for (int c = 32; c <= 126; c++)
+            EXPECT_TRUE(seen.insert(glyphRows(font, c)).second)
+                << f.name << ": " << char(c) << " repeats";
     }
 }
 
@@ -119,9 +128,8 @@ TEST(Fonts, SignsPointTheWayPricesWent) {
     EXPECT_GT(fall.lastRow, fall.widestRow);
     // The ticker puts 253 before a rising stock.
     EXPECT_LT(tickerRise.firstRow, tickerRise.widestRow);
-    std::set<std::vector<uint8_t>> signs;
-    for (int c : {252, 253, 254})
-        signs.insert(std::vector<uint8_t>(small.begin() + 2 + 16 * c, small.begin() + 18 + 16 * c));
+    std::set<GlyphRows> signs;
+    for (int c : {252, 253, 254}) signs.insert(glyphRows(small, c));
     EXPECT_EQ(signs.size(), 3u) << "rise, fall and no change look different";
 }
 

@@ -12,7 +12,8 @@ struct Picture {
     std::vector<uint8_t> data;
 
     std::vector<uint8_t> bytes() const {
-        std::vector<uint8_t> b(128, 0);
+        // The header and the data in one buffer of the final size: nothing grows it.
+        std::vector<uint8_t> b(128 + data.size(), 0);
         b[0] = magic;
         b[1] = version;
         b[2] = encoding;
@@ -27,7 +28,7 @@ struct Picture {
         word(10, yMax);
         b[65] = 1;
         word(66, bytesPerLine);
-        b.insert(b.end(), data.begin(), data.end());
+        std::copy(data.begin(), data.end(), b.begin() + 128);
         return b;
     }
 };

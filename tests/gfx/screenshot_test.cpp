@@ -3,31 +3,22 @@
 
 #include <png.h>
 
-#include <cstdio>
-
 namespace {
 
+// libpng's simplified reader: no setjmp, so nothing of this function is left in doubt after
+// an error in the file.
 std::vector<uint8_t> readRgb(const std::string& path, int& width, int& height) {
-    std::vector<uint8_t> rgb;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return rgb;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
         return {};
     }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    width = static_cast<int>(png_get_image_width(png, info));
-    height = static_cast<int>(png_get_image_height(png, info));
-    rgb.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
-    for (int y = 0; y < height; y++)
-        png_read_row(png, rgb.data() + static_cast<size_t>(y) * static_cast<size_t>(width) * 3,
-                     nullptr);
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
     return rgb;
 }
 

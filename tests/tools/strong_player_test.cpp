@@ -26,8 +26,9 @@ void startGame(double cash, float skillBias, unsigned long long seed) {
     game.gameLength = 365;
     for (int k = 1; k <= STOCK_COUNT; k++) {
         Stock& s = game.stock[k];
-        s.name = "0" + std::to_string(k % 10) + " COMPANY " + std::to_string(k);
-        s.name.resize(15, ' ');
+        char name[32];
+        std::snprintf(name, sizeof name, "0%d COMPANY %-5d", k % 10, k);
+        s.name.assign(name, 15);
         s.basePrice = 20.0f + float(k);
         s.volatility = 6 + float(k % 5);
         s.moveOffset = s.volatility / 2 - 1;

@@ -76,15 +76,17 @@ Decimal roundedDecimal(double magnitude, int precision) {
 std::string fixedForm(const Decimal& d) {
     const int n = static_cast<int>(d.digits.size());
     const int wholeDigits = n + d.exponent;
-    if (wholeDigits <= 0) return "." + std::string(-wholeDigits, '0') + d.digits;
-    if (wholeDigits >= n) return d.digits + std::string(wholeDigits - n, '0');
-    return d.digits.substr(0, wholeDigits) + "." + d.digits.substr(wholeDigits);
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + string (its bug 105329).
+    std::string text;
+    if (wholeDigits <= 0) return text.append(1, '.').append(-wholeDigits, '0').append(d.digits);
+    if (wholeDigits >= n) return text.append(d.digits).append(wholeDigits - n, '0');
+    return text.append(d.digits, 0, wholeDigits).append(1, '.').append(d.digits, wholeDigits);
 }
 
 std::string exponentForm(const Decimal& d, char marker) {
     const int n = static_cast<int>(d.digits.size());
     std::string text = d.digits.substr(0, 1);
-    if (n > 1) text += "." + d.digits.substr(1);
+    if (n > 1) text.append(1, '.').append(d.digits, 1);
     const int power = d.exponent + n - 1;
     char tail[16];
     std::snprintf(tail, sizeof tail, "%c%c%02d", marker, power < 0 ? '-' : '+', std::abs(power));
@@ -97,11 +99,12 @@ std::string sign(double value) {
 
 std::string referenceFloatText(double value, int precision, char marker) {
     if (value == 0) return " 0"; // also -0, which compares equal to 0
-    if (!std::isfinite(value)) return sign(value) + (std::isnan(value) ? "NAN" : "INF");
+    std::string text = sign(value);
+    if (!std::isfinite(value)) return text.append(std::isnan(value) ? "NAN" : "INF");
     const Decimal d = roundedDecimal(std::fabs(value), precision);
     const int n = static_cast<int>(d.digits.size());
     const bool fixed = std::abs(d.exponent) <= precision && n + d.exponent <= precision;
-    return sign(value) + (fixed ? fixedForm(d) : exponentForm(d, marker));
+    return text.append(fixed ? fixedForm(d) : exponentForm(d, marker));
 }
 
 std::string referenceNumberText(float value) {
@@ -119,7 +122,7 @@ std::string referenceMoneyText(double amount) {
     } else if (!std::isfinite(amount)) {
         full = referenceNumberText(amount);
     } else {
-        full = sign(amount) + fixedForm(roundedDecimal(std::fabs(amount), DOUBLE_DIGITS));
+        full = sign(amount).append(fixedForm(roundedDecimal(std::fabs(amount), DOUBLE_DIGITS)));
     }
     const auto point = full.find('.');
     if (point == std::string::npos) return full;
@@ -161,11 +164,13 @@ template <class T> std::vector<T> nearHalves(int digits, int count, std::mt19937
     const int lowest = sizeof(T) == 4 ? -45 : -323, highest = sizeof(T) == 4 ? 38 : 308;
     std::uniform_int_distribution<int> power(lowest, highest), digit(0, 9), tail(0, 2);
     for (int i = 0; i < count; i++) {
-        std::string text = std::to_string(1 + digit(random) % 9) + ".";
+        std::string text = std::to_string(1 + digit(random) % 9);
+        text += '.';
         for (int d = 1; d < digits; d++) text += static_cast<char>('0' + digit(random));
         const char* tails[] = {"5", "49999999", "50000001"};
         text += tails[tail(random)];
-        text += "e" + std::to_string(power(random));
+        text += 'e';
+        text += std::to_string(power(random));
         if constexpr (sizeof(T) == 4)
             withNeighbours(std::strtof(text.c_str(), nullptr), values);
         else

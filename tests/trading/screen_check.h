@@ -5,6 +5,7 @@
 #include "gfx/kit.h"
 #include "shell/game_state.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,8 +25,9 @@ inline bool showsText(const std::string& text, int x, int y, int fg, int bg,
 
 // Stock i is "Snn-COMPANY nn " (15 characters), priced 10 + i with 5000 shares on the market.
 inline std::string testStockName(int i) {
-    const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-    return "S" + number + "-COMPANY " + number + " ";
+    char name[32];
+    std::snprintf(name, sizeof name, "S%02d-COMPANY %02d ", i, i);
+    return name;
 }
 
 inline void fillTestStocks() {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The installed game: `cmake --install` of the game's build folder into a scratch prefix gives
-# the program, its data, the desktop entry and the icons. The program is then started the way
+# the program in bin/, its data in share/stockgame, the desktop entry, the icons, the manual
+# page, the AppStream metainfo, the licence and the player's manual (and none of the Debian
+# package's own places). The program is then started the way
 # a desktop starts it, through the entry's Exec line from an unrelated folder and without
 # STOCKGAME_DATA, and must find the installed data beside itself: the information screen, the
 # two logos (made identical in the installed copy only, so the source data cannot stand in for
@@ -35,6 +37,27 @@ if command -v desktop-file-validate >/dev/null; then
 else
     note "desktop-file-validate is not installed: entry not validated"
 fi
+for f in share/man/man6/stockgame.6.gz share/metainfo/org.stockgame.stockgame.metainfo.xml \
+    share/doc/stockgame/copyright share/doc/stockgame/changelog.gz; do
+    [ -f "$PREFIX/$f" ] || fail "no $f"
+done
+gzip -dc "$PREFIX/share/man/man6/stockgame.6.gz" >"$OUT/stockgame.6"
+grep -q '^\.TH STOCKGAME 6 ' "$OUT/stockgame.6" || fail "share/man/man6/stockgame.6.gz is not the manual page"
+if [ -f "$BUILD/manual/manual.html" ]; then
+    cmp -s "$BUILD/manual/manual.html" "$PREFIX/share/doc/stockgame/manual.html" ||
+        fail "the player's manual is not installed as share/doc/stockgame/manual.html"
+else
+    note "the build made no manual page (python3-markdown missing): not checked"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net --strict "$PREFIX/share/metainfo/org.stockgame.stockgame.metainfo.xml" ||
+        fail "the installed metainfo is not valid"
+else
+    note "appstreamcli is not installed: metainfo not validated"
+fi
+for f in games share/games share/doc-base; do
+    [ ! -e "$PREFIX/$f" ] || fail "the plain install put the Debian package's $f in place"
+done
 for size in $ICON_SIZES; do
     icon=$PREFIX/share/icons/hicolor/${size}x${size}/apps/stockgame.png
     [ -f "$icon" ] || fail "no ${size}x${size} icon"

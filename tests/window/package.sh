@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package that `cpack -G DEB` makes from the release build: unpacked into a scratch
-# folder with `dpkg-deb -x`, it holds the program, its data, the desktop entry and the icons
-# under /usr, it depends on the SDL2 and libpng runtime packages (each one installed here, so
-# `apt install ./stockgame_*.deb` finds them), and the unpacked program starts in a window
-# with the data beside it: the information screen, the two logos (made identical in the
-# unpacked copy only, so no other data can stand in for it), the main menu, and Quit ends
-# with 0.
+# folder with `dpkg-deb -x`, it holds the program in /usr/games, its data in
+# /usr/share/games/stockgame, the desktop entry (starting /usr/games/stockgame), the icons, the
+# manual page, the licence, the changelog and the player's manual, it depends on the SDL2 and
+# libpng runtime packages (each one installed here, so `apt install ./stockgame_*.deb` finds
+# them), and the unpacked program starts in a window with the data beside it: the information
+# screen, the two logos (made identical in the unpacked copy only, so no other data can stand
+# in for it), the main menu, and Quit ends with 0.
 # Usage: package.sh <stockgame_*.deb> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -15,7 +16,7 @@ command -v dpkg-deb >/dev/null || fail "dpkg-deb is not installed"
 TOP=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-package.XXXXXX")
 ROOT=$TOP/root
 dpkg-deb -x "$DEB" "$ROOT"
-window_setup "$ROOT/usr/bin/stockgame" "$ROOT/usr/share/stockgame" "$2"
+window_setup "$ROOT/usr/games/stockgame" "$ROOT/usr/share/games/stockgame" "$2"
 trap 'window_cleanup; rm -rf "$TOP"' EXIT
 
 ICON_SIZES="32 64 128 256"
@@ -23,20 +24,31 @@ PICTURES=31
 
 note "files of $(basename "$DEB")"
 dpkg-deb -c "$DEB" | awk '{ print $NF }' | sed 's|^\./|/|' >"$OUT/files.txt"
-for f in /usr/bin/stockgame /usr/share/applications/stockgame.desktop \
-    /usr/share/stockgame/stock.fnt /usr/share/stockgame/grid.fnt /usr/share/stockgame/hand.mse \
-    /usr/share/stockgame/marquel.pal /usr/share/stockgame/marquel1.dat /usr/share/stockgame/marquel2.dat; do
+DATA=/usr/share/games/stockgame
+DOC=/usr/share/doc/stockgame
+for f in /usr/games/stockgame /usr/share/applications/stockgame.desktop \
+    $DATA/stock.fnt $DATA/grid.fnt $DATA/hand.mse $DATA/marquel.pal $DATA/marquel1.dat \
+    $DATA/marquel2.dat /usr/share/man/man6/stockgame.6.gz $DOC/copyright $DOC/changelog.gz \
+    $DOC/manual.html /usr/share/metainfo/org.stockgame.stockgame.metainfo.xml; do
     grep -qx "$f" "$OUT/files.txt" || fail "the package has no $f"
 done
+for picture in $(grep -o 'src="[^"/]*"' "$ROOT$DOC/manual.html" | sed 's/^src="//; s/"$//' | sort -u); do
+    [ -f "$ROOT$DOC/$picture" ] || fail "the manual shows $picture, which the package lacks"
+done
+grep -q 'Permission is hereby granted' "$ROOT$DOC/copyright" || fail "the copyright file has no licence"
+grep -qx 'TryExec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.desktop" ||
+    fail "the desktop entry does not try /usr/games/stockgame"
+grep -q '^Exec=.*exec /usr/games/stockgame"$' "$ROOT/usr/share/applications/stockgame.desktop" ||
+    fail "the desktop entry does not start /usr/games/stockgame"
 for size in $ICON_SIZES; do
     grep -qx "/usr/share/icons/hicolor/${size}x$size/apps/stockgame.png" "$OUT/files.txt" ||
         fail "the package has no ${size}x$size icon"
 done
-[ "$(grep -c '^/usr/share/stockgame/pcx/.*\.pcx$' "$OUT/files.txt")" = $PICTURES ] ||
+[ "$(grep -c "^$DATA/pcx/.*\.pcx$" "$OUT/files.txt")" = $PICTURES ] ||
     fail "the package does not hold the $PICTURES pictures"
 stray=$(grep -v '^/usr/' "$OUT/files.txt" | grep -vx '/' || true)
 [ -z "$stray" ] || fail "files outside /usr: $stray"
-[ -x "$ROOT/usr/bin/stockgame" ] || fail "the program is not executable"
+[ -x "$ROOT/usr/games/stockgame" ] || fail "the program is not executable"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$ROOT/usr/share/applications/stockgame.desktop" ||
         fail "the desktop entry is not valid"

@@ -30,7 +30,9 @@ void setUpMarket() {
     game.oilPrice = 97;
     for (int k = 1; k <= STOCK_COUNT; k++) {
         Stock& s = game.stock[k];
-        s.name = (k < 10 ? "0" : "") + std::to_string(k) + " COMPANY      ";
+        char name[32];
+        std::snprintf(name, sizeof name, "%02d COMPANY      ", k);
+        s.name = name;
         s.basePrice = 20.0f + float(k);
         s.volatility = 6;
         s.moveOffset = 3;

@@ -10,7 +10,8 @@ namespace {
 using namespace col;
 
 // --- pcx\allmnu.pcx --------------------------------------------------------------------------
-constexpr int LIST_X1 = 12, LIST_Y1 = 35, LIST_X2 = 194, LIST_Y2 = 146; // black
+// The whole rectangle where the game draws the list, though the picture needs only some sides.
+[[maybe_unused]] constexpr int LIST_X1 = 12, LIST_Y1 = 35, LIST_X2 = 194, LIST_Y2 = 146; // black
 constexpr int HEADING_Y = 27;
 constexpr int NAME_X = 14, PRICE_X = 101, SHARES_X = 154;
 constexpr int COLUMN_X1 = 199, COLUMN_X2 = 213; // right-column buttons (press block to 214)
@@ -312,7 +313,8 @@ Canvas loan() {
 
 // --- pcx\yourstk.pcx and pcx\changed.pcx: two columns of 14 stocks on black -------------------
 constexpr int LEFT_NAME_X = 16, LEFT_VALUE_X = 106, RIGHT_NAME_X = 168, RIGHT_VALUE_X = 258;
-constexpr int ROWS_Y1 = 37, ROWS_Y2 = 146;
+// The rows the game writes, top and bottom; the picture frames only the bottom.
+[[maybe_unused]] constexpr int ROWS_Y1 = 37, ROWS_Y2 = 146;
 
 void twoColumns(Canvas& c, const std::string& title, const std::string& valueHeading) {
     nightBackdrop(c, 0, 199);

@@ -10,11 +10,13 @@ namespace {
 using namespace col;
 
 // --- pcx\paper.pcx ------------------------------------------------------------------------------
-constexpr int DAY_X = 125, DAY_Y = 33;
+// Where the game writes on the paper, kept whole beside the picture that leaves room for it:
+// the picture itself needs only some of these.
+[[maybe_unused]] constexpr int DAY_X = 125, DAY_Y = 33;
 constexpr int BOOM_X1 = 14, BOOM_Y1 = 44, BOOM_X2 = 81, BOOM_Y2 = 70;
 constexpr int PHOTO_X1 = 177, PHOTO_Y1 = 44, PHOTO_X2 = 289, PHOTO_Y2 = 120;
-constexpr int STRIKE_X = 90, STRIKE_Y = 119;
-constexpr int GOLD_X = 247, GOLD_Y = 162, OIL_Y = 169;
+[[maybe_unused]] constexpr int STRIKE_X = 90, STRIKE_Y = 119;
+[[maybe_unused]] constexpr int GOLD_X = 247, GOLD_Y = 162, OIL_Y = 169;
 
 // Grey lines that read as small print from a distance.
 void smallPrint(Canvas& c, int x1, int y1, int x2, int y2, int seed) {
