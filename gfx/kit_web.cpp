@@ -114,10 +114,6 @@ EM_JS(void, kitToggleFullscreen, (), {
     if (Module.page) Module.page.toggleFullscreen();
 });
 
-EM_JS(void, kitFlushFiles, (), {
-    if (Module.page) Module.page.flushFiles();
-});
-
 EM_JS(void, kitEnded, (int status), {
     if (Module.page) Module.page.ended(status);
 });
@@ -422,10 +418,6 @@ EM_BOOL onPageMouseUp(int, const EmscriptenMouseEvent* e, void*) {
     return false;
 }
 
-void flushFiles() {
-    kitFlushFiles();
-}
-
 } // namespace
 
 // The page's screenshot button.
@@ -444,7 +436,6 @@ void startWebKit() {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true,
                                       onPageMouseMove);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onPageMouseUp);
-    filesWrittenHook = flushFiles;
     kit::useBackend(web);
     web->present();
 }
@@ -454,6 +445,5 @@ void stopWebKit(int status) {
     emscripten_html5_remove_all_event_listeners();
     web->present();
     kit::useBackend(nullptr);
-    filesWrittenHook = nullptr;
     kitEnded(status);
 }
