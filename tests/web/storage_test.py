@@ -158,12 +158,15 @@ def slot_row(png, data, slot, text):
 def quota(site, data, out):
     b = Browser(out)
     try:
+        # Chromium holds a database to its origin's quota when it makes it: the room is
+        # taken away before the game's first start in this profile
+        b.open(site.url + "data/files.txt")
+        set_quota(b, site, 1024)
         b.open(site.url)
         to_main_menu(b, data)
         day1 = new_game(b)
 
         note("a save with 1024 bytes of room")
-        set_quota(b, site, 1024)
         b.press("g")
         save_screen = b.settled("save_screen", lambda f: differs(f, day1, PANEL))
         b.press("1", *"FULL", ENTER)
@@ -183,23 +186,9 @@ def quota(site, data, out):
         day2 = b.settled("day2", lambda f: differs(f, back, PANEL))
         note("every key still acts: a key closed the row, N gave the next day")
 
-        note("the quota lifted: the next save lands")
-        set_quota(b, site, None)
-        b.press("g")
-        save_screen = b.settled("save_screen_2", lambda f: differs(f, day2, PANEL))
-        b.press("1", *"ROOM", ENTER)
-        wait_for(b, "no save after the quota was lifted",
-                 lambda: stored(b)["slots"].get("1") == "ROOM")
-        if b.line("unkept"):
-            raise Failure(f"the line stayed after a save that landed: {b.line('unkept')!r}")
-
         note("a score with 1024 bytes of room")
-        b.park()
-        b.settled("saved", lambda f: f != save_screen)
-        set_quota(b, site, 1024)
-        before = b.frame()
         b.press("q")
-        b.settled("scores", lambda f: f != before)
+        b.settled("scores", lambda f: f != day2)
         b.press(*"full", ENTER)
         table = b.settled("table_refused", lambda f: True, still_s=0.5)
         line = b.wait_line("unkept", "line about the refused score")
@@ -212,11 +201,22 @@ def quota(site, data, out):
         b.settled("credits", lambda f: f != table)
         b.press(" ")
         b.wait_line("ended", "closing line")
+        note("the table and the credits went on, the game ended as it does")
 
-        note("the quota lifted: a reload, slot 1 loads, the next score lands")
+        note("the quota lifted: the next save lands, survives a reload and loads")
         set_quota(b, site, None)
         b.reload()
         to_main_menu(b, data, "_2")
+        day1 = new_game(b)
+        b.press("g")
+        b.settled("save_screen_2", lambda f: differs(f, day1, PANEL))
+        b.press("1", *"ROOM", ENTER)
+        wait_for(b, "no save after the quota was lifted",
+                 lambda: stored(b)["slots"].get("1") == "ROOM")
+        if b.line("unkept"):
+            raise Failure(f"the line stayed after a save that landed: {b.line('unkept')!r}")
+        b.reload()
+        to_main_menu(b, data, "_3")
         if stored(b)["slots"] != {"1": "ROOM"}:
             raise Failure(f"after the reload the slots are {stored(b)['slots']}")
         b.press(DOWN, ENTER)
@@ -225,8 +225,9 @@ def quota(site, data, out):
         b.press("1")
         b.park()
         loaded = b.settled("loaded", lambda f: f != load_screen)
-        if differs(loaded, day2, PANEL):
-            raise Failure("slot 1 does not hold the game of day 2")
+        if differs(loaded, day1, PANEL):
+            raise Failure("slot 1 does not hold the saved game")
+        note("the next score lands and survives a reload")
         score(b, "room")
         b.reload()
         b.settled("reloaded")
