@@ -32,8 +32,10 @@ from web_test import (CASH, LIST, MENU_POINTER, PANEL, ROW1, differs, new_game, 
 PHONE = (390, 844)
 # viewport, touch: the picture's box must be the largest 4:3 one in the room left to it
 VIEWPORTS = [("phone_portrait", 390, 844, True), ("phone_landscape", 844, 390, True),
+             ("small_phone_portrait", 320, 568, True), ("small_phone_landscape", 568, 320, True),
              ("window_700x500", 700, 500, False), ("window_480x360", 480, 360, False)]
 PLACE1_NAME = (64, 53)
+ONE_LINE = 40                           # pixels of the page's title and buttons
 TITLE_ROWS = 30                         # the main menu's title, above its items
 
 
@@ -221,19 +223,30 @@ def layout(site, data, out):
             t.emulate(width, height, on_touch)
             b.open(site.url)
             b.settled("info_" + name)
-            stage_w, stage_h, pic_w, pic_h, bar = b.js("""
-                const s = document.getElementById('stage').getBoundingClientRect();
+            header, play_w, play_h, pic_w, pic_h, bar = b.js("""
+                const p = document.getElementById('play').getBoundingClientRect();
                 const c = document.getElementById('screen').getBoundingClientRect();
                 const bar = document.getElementById('touchbar');
-                return [s.width, s.height, c.width, c.height, !bar.hidden];""")
-            largest_w = min(stage_w, stage_h * 4 / 3)
-            print(f"{name}: {width}x{height}, the picture {pic_w:.0f}x{pic_h:.0f} in "
-                  f"{stage_w:.0f}x{stage_h:.0f}, touch bar {'shown' if bar else 'hidden'}")
+                return [document.querySelector('header').getBoundingClientRect().height,
+                        p.width, p.height, c.width, c.height, !bar.hidden];""")
+            # the room the picture may take: all below the header, less the least of the bar
+            # (100 pixels of keys below it when the screen stands, 150 beside it when it lies)
+            if not on_touch:
+                largest_w = min(play_w, play_h * 4 / 3)
+            elif width < height:
+                largest_w = min(play_w, (play_h - 100) * 4 / 3)
+            else:
+                largest_w = min(play_w - 150, play_h * 4 / 3)
+            print(f"{name}: {width}x{height}, a header of {header:.0f} pixels, the picture "
+                  f"{pic_w:.0f}x{pic_h:.0f} (the largest {largest_w:.0f} wide), touch bar "
+                  f"{'shown' if bar else 'hidden'}")
             b.driver.save_screenshot(os.path.join(out, name + ".png"))
             if bar != on_touch:
                 raise Failure(f"{name}: the touch bar is {'shown' if bar else 'hidden'}")
+            if header > ONE_LINE:
+                raise Failure(f"{name}: the page's lines take {header} pixels, not one line")
             if abs(pic_w - largest_w) > 1 or abs(pic_h * 4 - pic_w * 3) > 4:
-                raise Failure(f"{name}: the picture is {pic_w}x{pic_h} in {stage_w}x{stage_h}")
+                raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, not {largest_w} wide")
             if pic_w < W or pic_h < H:
                 raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, below {W}x{H}")
     finally:
