@@ -6,18 +6,26 @@
                                             save/save (other slot, same slot), save/score and
                                             score/score: after a reload of both each file is as
                                             its last writer left it, the table holds both names
+  storage_test.py two_copies <site> <data> <out>
+                                            the game under /v1/ and /v2/ of one host: each
+                                            keeps its own files
   storage_test.py quota <site> <data> <out> a quota of 1024 bytes: the save and the score fail
                                             with the page's line and the game goes on; with the
                                             quota lifted the next ones land and survive a reload
+  storage_test.py aborted <site> <data> <out>
+                                            a save whose transaction aborts fails the same way;
+                                            the next one lands
   storage_test.py old_storage <site> <data> <out>
                                             what the release before left (tests/web/
                                             old_storage.json, two slots and a table, plus a
-                                            stray temporary record) is carried over once
+                                            stray temporary record) is carried over once; a
+                                            stray record of the new store goes at start
 """
 
 import base64
 import json
 import os
+import shutil
 import sys
 import time
 from urllib.parse import urlsplit
@@ -25,7 +33,8 @@ from urllib.parse import urlsplit
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import DOWN, ENTER, TIMEOUT_S, Browser, Failure, note  # noqa: E402
+from browser import (DOWN, ENTER, TIMEOUT_S, Browser, Failure, Site, copy_site,  # noqa: E402
+                     note)
 from web_test import (PANEL, SLOT1_NAME, SLOT_NAME_COLOURS, differs, new_game,  # noqa: E402
                       run, to_main_menu)
 
@@ -139,6 +148,33 @@ def tabs(site, data, out):
         raise Failure("; ".join(wrong))
 
 
+def two_copies(site, data, out):
+    """The game under /v1/ and /v2/ of one host: a save of one is not a slot of the other."""
+    folder = copy_site(site.folder)
+    for copy in ("v1", "v2"):
+        shutil.copytree(site.folder, os.path.join(folder, copy))
+    served = Site(folder)
+    b = Browser(out)
+    try:
+        b.open(served.url + "v1/")
+        to_main_menu(b, data)
+        new_game(b)
+        save(b, "1", "FIRST")
+        b.open(served.url + "v2/")
+        b.settled("v2")
+        if stored(b)["files"]:
+            raise Failure(f"/v2/ finds the files of /v1/: {stored(b)['files']}")
+        b.open(served.url + "v1/")
+        b.settled("v1_again")
+        if stored(b)["slots"] != {"1": "FIRST"}:
+            raise Failure(f"/v1/ has the slots {stored(b)['slots']}")
+        note("/v1/ keeps its save, /v2/ starts with none")
+    finally:
+        b.close()
+        served.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 # --- no room -----------------------------------------------------------------------------
 
 def set_quota(b, site, size):
@@ -238,6 +274,48 @@ def quota(site, data, out):
         b.close()
 
 
+# Once the test asks for it, every write's transaction aborted after its put, as a failing
+# disk or a closed database aborts it, until the test lets writes through again.
+ABORT_WRITES = ("window.abortWrites = false; const put = IDBObjectStore.prototype.put;"
+                "IDBObjectStore.prototype.put = function (...a) { const r = put.apply(this, a);"
+                " if (window.abortWrites) this.transaction.abort(); return r; };")
+
+
+def aborted(site, data, out):
+    """A save whose transaction aborts on an open database fails as a full disk does, and the
+    next save, with writes let through, lands."""
+    b = Browser(out, before_page=ABORT_WRITES)
+    try:
+        b.open(site.url)
+        to_main_menu(b, data)
+        day1 = new_game(b)
+        b.js("window.abortWrites = true;")
+        b.press("g")
+        save_screen = b.settled("save_screen", lambda f: differs(f, day1, PANEL))
+        b.press("2", *"LOST", ENTER)
+        b.settled("save_refused", lambda f: f != save_screen)
+        slot_row(os.path.join(out, "save_refused.png"), data, "2", COULD_NOT_SAVE)
+        line = b.wait_line("unkept", "line about the refused save")
+        if "could not store the save (AbortError)" not in line:
+            raise Failure(f"the page says {line!r}")
+        note(f"aborted: the slot row {COULD_NOT_SAVE!r}, the page {line!r}")
+        b.press(" ")
+        b.park()
+        back = b.settled("after_refused", lambda f: not differs(f, day1, PANEL))
+        b.js("window.abortWrites = false;")
+        b.press("g")
+        b.settled("save_screen_2", lambda f: differs(f, back, PANEL))
+        b.press("2", *"KEPT", ENTER)
+        wait_for(b, "no save KEPT", lambda: stored(b)["slots"].get("2") == "KEPT")
+        b.reload()
+        b.settled("reloaded")
+        if stored(b)["slots"] != {"2": "KEPT"}:
+            raise Failure(f"after the reload the slots are {stored(b)['slots']}")
+        note("the next save landed and survived a reload")
+    finally:
+        b.close()
+
+
 # --- the release before --------------------------------------------------------------------
 
 PUT_OLD = """
@@ -259,6 +337,25 @@ open.onsuccess = () => {
   tx.oncomplete = () => { db.close(); done('ok'); };
   tx.onabort = () => done('aborted: ' + tx.error);
 };
+"""
+
+
+NEW_STORE = "indexedDB.open('stockgame:' + new URL('.', location.href).pathname)"
+PUT_STRAY = f"""
+const done = arguments[arguments.length - 1], open = {NEW_STORE};
+open.onsuccess = () => {{
+  const tx = open.result.transaction('files', 'readwrite');
+  tx.objectStore('files').put({{ contents: new Uint8Array(9742), written: new Date() }},
+                              'game4.sav.new');
+  tx.oncomplete = () => {{ open.result.close(); done(); }};
+}};
+"""
+STORED_KEYS = f"""
+const done = arguments[arguments.length - 1], open = {NEW_STORE};
+open.onsuccess = () => {{
+  const r = open.result.transaction('files').objectStore('files').getAllKeys();
+  r.onsuccess = () => {{ open.result.close(); done(r.result); }};
+}};
 """
 
 
@@ -312,9 +409,20 @@ def old_storage(site, data, out):
         if stored(b)["slots"] != {"1": "NEW", "2": "BRAVO"}:
             raise Failure(f"after the next start the slots are {stored(b)['slots']}")
         note("the next start keeps the new save in slot 1: the old files came over once")
+
+        # a temporary record in the new store (none is ever written there) goes at start
+        b.driver.execute_async_script(PUT_STRAY)
+        b.reload()
+        b.settled("reloaded_2")
+        keys = b.driver.execute_async_script(STORED_KEYS)
+        if any(k.endswith(".new") for k in keys) or "game4.sav.new" in stored(b)["files"]:
+            raise Failure(f"the stray record stayed: {keys}")
+        note(f"a stray game4.sav.new record was removed at start: {sorted(keys)}")
     finally:
         b.close()
 
 
 if __name__ == "__main__":
-    sys.exit(run(sys.argv, {"tabs": tabs, "quota": quota, "old_storage": old_storage}, __doc__))
+    sys.exit(run(sys.argv, {"tabs": tabs, "two_copies": two_copies, "quota": quota,
+                            "aborted": aborted,
+                            "old_storage": old_storage}, __doc__))
