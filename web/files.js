@@ -124,7 +124,8 @@ window.stockgameFiles = (() => {
     names.forEach((name, i) => {
       if (TEMPORARY.test(name)) return strays.push(name);
       const path = folder + '/' + name;
-      const bytes = records[i].contents;
+      const bytes = records[i] && records[i].contents;
+      if (!(bytes instanceof Uint8Array)) return; // not a record this page writes
       const now = FS.analyzePath(path).exists ? FS.readFile(path) : null;
       if (now && now.length === bytes.length && now.every((b, k) => b === bytes[k])) return;
       FS.writeFile(path, bytes);
@@ -205,14 +206,16 @@ window.stockgameFiles = (() => {
            '): it was not kept.';
   };
 
-  // The tabs of the game take turns at reading and writing back a file (navigator.locks); a
-  // browser without locks has no second tab to wait for. A turn not had within ten seconds is
-  // given up, and the writes it was for fail.
+  // The tabs of the game take turns at reading and writing back a file (navigator.locks). A
+  // page without locks (served over plain http from another host) goes on at once, having read
+  // the file again just before. A turn not had within ten seconds is given up, and the writes it
+  // was for fail.
   files.takeTurn = () => new Promise(resolve => {
     turnLost = false;
     if (!kept || !navigator.locks) return resolve();
-    const options = AbortSignal.timeout ? { signal: AbortSignal.timeout(TURN_GIVEN_UP_MS) } : {};
-    navigator.locks.request(DATABASE, options, () => new Promise(end => {
+    const giveUp = new AbortController();
+    setTimeout(() => giveUp.abort(), TURN_GIVEN_UP_MS); // nothing to give up once it is had
+    navigator.locks.request(DATABASE, { signal: giveUp.signal }, () => new Promise(end => {
       endTurn = end;
       resolve();
     })).catch(e => {
