@@ -132,6 +132,7 @@ void insertAt(size_t p, const std::string& name, double wholeScore) {
 } // namespace
 
 void showHighScores() {
+    refreshOwnFiles();
     readScoreFile();
     showPictureOrDie(MODE_COPY, 0, 0, SCORE_PICTURE);
     fadeIn();
@@ -145,8 +146,16 @@ void showHighScores() {
         drawText(MODE_COPY, BEATEN_COLOUR, BACKGROUND, "You've beaten a HI SCORE; Enter your name",
                  BEATEN_X, BEATEN_Y);
         const std::string name = enterName();
-        insertAt(place, name, wholeScore);
-        writeScoreFile();
+        // Another copy of the game may have added a score while the name was typed: the new
+        // one goes into the table as it is kept now, and none comes between the two steps.
+        const OwnFilesTurn turn;
+        if (refreshOwnFiles()) readScoreFile();
+        if (score > hiscoreScore[HISCORE_PLACES]) {
+            if (const size_t at = placeFor(wholeScore)) {
+                insertAt(at, name, wholeScore);
+                writeScoreFile();
+            }
+        }
     }
 
     fillRect(MODE_COPY, BACKGROUND, TABLE_X1, TABLE_Y1, TABLE_X2, TABLE_Y2);

@@ -38,6 +38,8 @@ enum class Screen { LOAD, SAVE };
 
 // Opens either screen with the slot names as their files hold them now.
 int openSlotScreen(Screen screen) {
+    // slots another copy of the game has saved into since the start count as well
+    if (refreshOwnFiles()) probeSaveSlots();
     const int saved = saveScreen();
     for (int s = 1; s <= SLOT_COUNT; s++) {
         if (slotUsed[static_cast<size_t>(s)] == 0) continue;

@@ -122,13 +122,21 @@ bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int hei
 // be kept; the old file is then as it was.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
-// After the game replaced one of its own files (a save slot, "stock.cfg", "Hiscore.dat"): the
-// browser's kit copies the files into the browser's lasting storage; on a disk they are
-// already kept, and nothing happens.
-inline void (*filesWrittenHook)() = nullptr;
-inline void filesWritten() {
-    if (filesWrittenHook) filesWrittenHook();
-}
+// The game's own files as they are kept now. In the browser another tab of the game may have
+// replaced some since this one last looked: those are read in again, and the answer is true
+// when any of them changed. On a disk the files are always current, and it returns false.
+bool refreshOwnFiles();
+
+// While one lives, no other copy of the game takes its own turn at reading and replacing the
+// files (the browser's tabs wait for each other; on a disk nothing happens). The score table is
+// read, merged and written back under one, so two scores entered at once both land.
+class OwnFilesTurn {
+  public:
+    OwnFilesTurn();
+    ~OwnFilesTurn();
+    OwnFilesTurn(const OwnFilesTurn&) = delete;
+    OwnFilesTurn& operator=(const OwnFilesTurn&) = delete;
+};
 
 // The program ends: thrown by the kit when the window is closed or a signal arrives (status
 // 0), by fatal errors (status 1), and caught in main() only.

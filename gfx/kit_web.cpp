@@ -30,6 +30,8 @@ constexpr double ROW_OF_PAUSES_GAP_S = 0.005, LATENESS_KEPT_S = 0.01;
 constexpr double TIMER_GRAIN_S = 0.001;
 constexpr double BELL_HZ = 880, BELL_SECONDS = 0.12, BELL_GAIN = 0.18;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
+constexpr double LONG_PRESS_MS = 500, TOUCH_SLOP_PX = 12;
+constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2;
 
 // --- the page's side ------------------------------------------------------------------------
 // clang-format off
@@ -114,10 +116,6 @@ EM_JS(void, kitToggleFullscreen, (), {
     if (Module.page) Module.page.toggleFullscreen();
 });
 
-EM_JS(void, kitFlushFiles, (), {
-    if (Module.page) Module.page.flushFiles();
-});
-
 EM_JS(void, kitEnded, (int status), {
     if (Module.page) Module.page.ended(status);
 });
@@ -176,11 +174,10 @@ std::string extendedKey(int scan) {
     return std::string(1, '\0') + static_cast<char>(scan);
 }
 
-// The game's key for a browser key, "" for keys the game never sees. Keypad digits count
-// whether Num Lock is on or off; keypad Enter is Enter.
+// The game's key for a browser key, "" for keys the game never sees. The keypad's arrows
+// (Num Lock off) are arrows, as in the window; its other keys count as their digits whether
+// Num Lock is on or off; keypad Enter is Enter.
 std::string gameKey(const std::string& key, const std::string& code) {
-    if (code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9')
-        return std::string(1, code[6]);
     if (key == "Enter") return "\r";
     if (key == "Escape") return "\x1b";
     if (key == "Backspace") return "\b";
@@ -188,6 +185,8 @@ std::string gameKey(const std::string& key, const std::string& code) {
     if (key == "ArrowDown") return extendedKey(SCAN_DOWN);
     if (key == "ArrowLeft") return extendedKey(SCAN_LEFT);
     if (key == "ArrowRight") return extendedKey(SCAN_RIGHT);
+    if (code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9')
+        return std::string(1, code[6]);
     // Printable characters of the code page's ASCII half; others have no glyph in the fonts.
     if (key.size() == 1 && key[0] >= 32 && key[0] < 127) return key;
     return "";
@@ -363,19 +362,27 @@ struct WebBackend final : kit::Backend {
         return true;
     }
 
+    // A key of the page's touch bar or its text field, as the keyboard would give it.
+    void pageKey(const std::string& k) {
+        if (k.empty()) return;
+        kit::pushKey(k);
+        input();
+    }
+
     // A page position (beside the canvas too) to the pixel under it, kept on the screen; the
     // kit then keeps it inside the mouse range.
-    void pointTo(const EmscriptenMouseEvent& e) {
+    void pointTo(double clientX, double clientY) {
         double box[4] = {0, 0, 0, 0}; // left, top, width, height in the page
         kitCanvasBox(box);
         if (box[2] <= 0 || box[3] <= 0) return;
-        const int x = static_cast<int>(std::floor((e.clientX + 0.5 - box[0]) * SCREEN_W / box[2]));
-        const int y = static_cast<int>(std::floor((e.clientY + 0.5 - box[1]) * SCREEN_H / box[3]));
+        const int x = static_cast<int>(std::floor((clientX + 0.5 - box[0]) * SCREEN_W / box[2]));
+        const int y = static_cast<int>(std::floor((clientY + 0.5 - box[1]) * SCREEN_H / box[3]));
         kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
     }
 
-    void button(const EmscriptenMouseEvent& e, bool down) {
-        const int16_t bit = buttonBit(e.button);
+    void pointTo(const EmscriptenMouseEvent& e) { pointTo(e.clientX, e.clientY); }
+
+    void button(int16_t bit, bool down) {
         if (down) {
             heldButtons = static_cast<int16_t>(heldButtons | bit);
             pressedButtons = static_cast<int16_t>(pressedButtons | bit);
@@ -384,6 +391,64 @@ struct WebBackend final : kit::Backend {
         }
         input();
     }
+
+    void button(const EmscriptenMouseEvent& e, bool down) { button(buttonBit(e.button), down); }
+
+    // --- touch ------------------------------------------------------------------------------
+
+    // One finger on the picture: a tap is a left click where it lands (given when the finger
+    // lifts, as it is not yet known whether the press is long); a press held for half a
+    // second is the right button, held until the finger lifts. Other fingers do nothing.
+    long finger = -1;
+    bool rightHeld = false;
+    long longPressTimer = 0;
+    double fingerX = 0, fingerY = 0;
+
+    void touchStart(const EmscriptenTouchPoint& t) {
+        if (finger != -1) return;
+        finger = t.identifier;
+        rightHeld = false;
+        fingerX = t.clientX;
+        fingerY = t.clientY;
+        pointTo(fingerX, fingerY);
+        input();
+        longPressTimer = emscripten_set_timeout(onLongPress, LONG_PRESS_MS, nullptr);
+    }
+
+    void longPress() {
+        longPressTimer = 0;
+        if (finger == -1) return;
+        rightHeld = true;
+        button(BUTTON_RIGHT, true);
+    }
+
+    void touchMove(const EmscriptenTouchPoint& t) {
+        if (t.identifier != finger) return;
+        // a finger that slides is no long press
+        if (std::hypot(t.clientX - fingerX, t.clientY - fingerY) > TOUCH_SLOP_PX) stopLongPress();
+        pointTo(t.clientX, t.clientY);
+        input();
+    }
+
+    void touchEnd(const EmscriptenTouchPoint& t, bool cancelled) {
+        if (t.identifier != finger) return;
+        finger = -1;
+        stopLongPress();
+        pointTo(t.clientX, t.clientY);
+        if (rightHeld) {
+            button(BUTTON_RIGHT, false);
+        } else if (!cancelled) {
+            button(BUTTON_LEFT, true);
+            button(BUTTON_LEFT, false);
+        }
+    }
+
+    void stopLongPress() {
+        if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
+        longPressTimer = 0;
+    }
+
+    static void onLongPress(void*);
 
     // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps
     // it, downloaded from the page.
@@ -396,6 +461,32 @@ struct WebBackend final : kit::Backend {
 };
 
 WebBackend* web = nullptr;
+
+void WebBackend::onLongPress(void*) {
+    if (web) web->longPress();
+}
+
+template <typename Step> EM_BOOL eachChangedTouch(const EmscriptenTouchEvent* e, Step step) {
+    for (int i = 0; i < e->numTouches; i++)
+        if (e->touches[i].isChanged) step(e->touches[i]);
+    return true; // no mouse events made up from the touch, no context menu
+}
+
+EM_BOOL onTouchStart(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchStart(t); });
+}
+
+EM_BOOL onTouchMove(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchMove(t); });
+}
+
+EM_BOOL onTouchEnd(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchEnd(t, false); });
+}
+
+EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchEnd(t, true); });
+}
 
 EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     return web->keyDown(*e);
@@ -422,15 +513,21 @@ EM_BOOL onPageMouseUp(int, const EmscriptenMouseEvent* e, void*) {
     return false;
 }
 
-void flushFiles() {
-    kitFlushFiles();
-}
-
 } // namespace
 
 // The page's screenshot button.
 extern "C" EMSCRIPTEN_KEEPALIVE void stockgameScreenshot() {
     if (web) WebBackend::saveScreenshot();
+}
+
+// A key of the page's touch bar or text field: a character (Enter 13, Esc 27, Backspace 8),
+// or 256 + the scan code of an extended key (the arrows).
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgameKey(int code) {
+    if (!web) return;
+    if (code >= 256)
+        web->pageKey(extendedKey(code - 256));
+    else if (code == '\r' || code == 27 || code == '\b' || (code >= 32 && code < 127))
+        web->pageKey(std::string(1, static_cast<char>(code)));
 }
 
 void startWebKit() {
@@ -444,7 +541,10 @@ void startWebKit() {
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true,
                                       onPageMouseMove);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onPageMouseUp);
-    filesWrittenHook = flushFiles;
+    emscripten_set_touchstart_callback(STAGE, nullptr, true, onTouchStart);
+    emscripten_set_touchmove_callback(STAGE, nullptr, true, onTouchMove);
+    emscripten_set_touchend_callback(STAGE, nullptr, true, onTouchEnd);
+    emscripten_set_touchcancel_callback(STAGE, nullptr, true, onTouchCancel);
     kit::useBackend(web);
     web->present();
 }
@@ -452,8 +552,8 @@ void startWebKit() {
 void stopWebKit(int status) {
     if (!web) return;
     emscripten_html5_remove_all_event_listeners();
+    web->stopLongPress();
     web->present();
     kit::useBackend(nullptr);
-    filesWrittenHook = nullptr;
     kitEnded(status);
 }

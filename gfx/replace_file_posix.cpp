@@ -23,6 +23,13 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         std::filesystem::remove(temporary, ec);
         return false;
     }
-    filesWritten();
     return true;
 }
+
+// A disk shows every process the files as they are, and the game takes no turns on it.
+bool refreshOwnFiles() {
+    return false;
+}
+
+OwnFilesTurn::OwnFilesTurn() = default;
+OwnFilesTurn::~OwnFilesTurn() = default;

@@ -15,6 +15,7 @@ constexpr int16_t OTHER_FAILURE = 75; // a path or access error
 } // namespace
 
 void probeSaveSlots() {
+    refreshOwnFiles();
     for (int i = 1; i <= SLOT_COUNT; i++) slotUsed[static_cast<size_t>(i)] = 1;
     for (probeSlot = 1; probeSlot <= SLOT_COUNT; probeSlot++) {
         const std::string file = "game" + std::to_string(probeSlot) + ".sav";

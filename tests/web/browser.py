@@ -93,6 +93,8 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # a reload in the middle of a game asks first; the tests reload there on purpose
+        options.set_capability("unhandledPromptBehavior", "accept")
         service = Service(find_program("chromedriver", "CHROMEDRIVER"))
         self.driver = webdriver.Chrome(service=service, options=options)
         if before_page:

@@ -210,7 +210,6 @@ def play(site, data, out):
             raise Failure(f"game1.sav holds {size} bytes, not 9742")
 
         note("reload the page, load slot 1")
-        time.sleep(0.5)  # the flush is one IndexedDB transaction, done in milliseconds
         b.reload()
         to_main_menu(b, data, "_2")
         index = b.js("return Module.FS.readFile('/saves/stock.cfg', { encoding: 'utf8' });")
@@ -340,8 +339,9 @@ def reload_mid_save(site, data, out):
                 time.sleep(0.5)
             else:
                 # the page reloads the moment the game hands its files to storage
-                b.js("const flush = Module.page.flushFiles;"
-                     "Module.page.flushFiles = () => { flush(); location.reload(); };")
+                b.js("const store = Module.files.store;"
+                     "Module.files.store = (name, bytes) => {"
+                     " const kept = store(name, bytes); location.reload(); return kept; };")
                 b.press("1", *name, ENTER)
         note("reloaded right after the second save")
         to_main_menu(b, data, "_2")
@@ -412,8 +412,7 @@ def files(site, data, out):
     try:
         b.open(site.url)
         b.settled("info_save")
-        b.js("Module.FS.writeFile('/saves/game1.sav', new Uint8Array(100));"
-             "Module.page.flushFiles();")
+        b.js("Module.files.store('game1.sav', new Uint8Array(100));")
         time.sleep(0.5)
         b.reload()
         to_main_menu(b, data, "_save")
@@ -567,9 +566,10 @@ SCENARIOS = {"play": play, "reload_mid_save": reload_mid_save, "page": page_cont
              "files": files, "storage": storage, "idle": idle}
 
 
-def main(argv):
-    if len(argv) < 5 or argv[1] not in SCENARIOS:
-        print(__doc__, file=sys.stderr)
+def run(argv, scenarios, doc):
+    """The scenario named in argv against the site, its screens kept in <out>."""
+    if len(argv) < 5 or argv[1] not in scenarios:
+        print(doc, file=sys.stderr)
         return 2
     name, folder, data, out = argv[1], argv[2], os.path.realpath(argv[3]), argv[4]
     if not os.path.isfile(os.path.join(folder, "index.html")):
@@ -580,7 +580,7 @@ def main(argv):
     site = Site(folder)
     site.folder = folder
     try:
-        SCENARIOS[name](site, data, out, *[float(a) for a in argv[5:]])
+        scenarios[name](site, data, out, *[float(a) for a in argv[5:]])
     except Failure as e:
         print(f"FAIL: {e}", file=sys.stderr)
         return 1
@@ -591,4 +591,4 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(run(sys.argv, SCENARIOS, __doc__))

@@ -1,0 +1,339 @@
+#!/usr/bin/python3
+"""The browser version on a touch screen and in small windows, in headless Chromium.
+
+  touch_test.py touch <site> <data> <out>   a whole game on a 390x844 touch screen (touch
+                                            emulated through the DevTools protocol) by taps and
+                                            the key bar only: the information screen waits for
+                                            a key, the logos, a new game, a trade, the bank, the
+                                            newspaper, a long press, a save named through the
+                                            text field, a reload, the load, a score name
+  touch_test.py layout <site> <data> <out>  the picture's box on a phone standing and lying and
+                                            in small windows: the largest 4:3 box beside the
+                                            page's lines and the bar, never below 320x200
+  touch_test.py keypad <site> <data> <out>  the keypad with Num Lock off: its arrows move the
+                                            main menu, its Enter chooses
+  touch_test.py leave <site> <data> <out>   the question before the tab closes: not at the
+                                            menu, after play, not after a save or a load
+"""
+
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from browser import (DOWN, ENTER, H, W, Browser, Failure, note, palette,  # noqa: E402
+                     pcx_picture)
+from storage_test import slot_row, stored, wait_for  # noqa: E402
+from web_test import (CASH, LIST, MENU_POINTER, PANEL, ROW1, differs, new_game,  # noqa: E402
+                      run, screen_check, to_main_menu)
+
+PHONE = (390, 844)
+# viewport, touch: the picture's box must be the largest 4:3 one in the room left to it
+VIEWPORTS = [("phone_portrait", 390, 844, True), ("phone_landscape", 844, 390, True),
+             ("small_phone_portrait", 320, 568, True), ("small_phone_landscape", 568, 320, True),
+             ("window_700x500", 700, 500, False), ("window_480x360", 480, 360, False)]
+PLACE1_NAME = (64, 53)
+ONE_LINE = 40                           # pixels of the page's title and buttons
+TITLE_ROWS = 30                         # the main menu's title, above its items
+
+
+class TouchScreen:
+    """A page on an emulated touch screen: taps and long presses on the picture, taps on the
+    bar's keys, text typed by the phone's keyboard into the focused field."""
+
+    def __init__(self, b):
+        self.b = b
+
+    def emulate(self, width, height, touch=True):
+        d = self.b.driver
+        d.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                          {"width": width, "height": height, "deviceScaleFactor": 1,
+                           "mobile": touch})
+        d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                          {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def touch(self, x, y, hold_s=0.05):
+        send = lambda kind, points: self.b.driver.execute_cdp_cmd(  # noqa: E731
+            "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+        send("touchStart", [{"x": x, "y": y}])
+        time.sleep(hold_s)
+        send("touchEnd", [])
+        time.sleep(0.05)
+
+    def picture_point(self, x, y):
+        left, top, w, h = self.b.js("const r = document.getElementById('screen')"
+                                    ".getBoundingClientRect(); return [r.left, r.top, r.width,"
+                                    " r.height];")
+        return left + (x + 0.5) * w / W, top + (y + 0.5) * h / H
+
+    def tap(self, x, y):
+        self.touch(*self.picture_point(x, y))
+
+    def long_press(self, x, y):
+        self.touch(*self.picture_point(x, y), hold_s=0.8)
+
+    def key(self, *labels):
+        for label in labels:
+            point = self.b.js("""
+                const key = [...document.querySelectorAll('#touchbar button')]
+                  .find(k => k.textContent === arguments[0]);
+                if (!key) return null;
+                const r = key.getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2];""", label)
+            if point is None:
+                raise Failure(f"the touch bar has no key {label!r}")
+            self.touch(*point)
+
+    def type(self, text):
+        """The phone's keyboard: opened by the bar's key, the text committed into the field."""
+        self.key("\u2328")
+        if self.b.js("return document.activeElement && document.activeElement.id;") != "typing":
+            raise Failure("the keyboard key did not focus the text field")
+        for c in text:
+            self.b.driver.execute_cdp_cmd("Input.insertText", {"text": c})
+            time.sleep(0.05)
+
+    def focused(self):
+        return self.b.js("return document.activeElement && document.activeElement.id;")
+
+
+def menu_shown(frame, data):
+    """The main menu's title rows, as its picture holds them."""
+    picture, colours = pcx_picture(os.path.join(data, "pcx", "mainmen.pcx")), palette(data)
+    return all(frame[y * W + x] == colours[picture[y][x]] for y in range(TITLE_ROWS)
+               for x in range(W))
+
+
+def through_logos(b, t, data, info, suffix=""):
+    """From the information screen to the main menu by the bar's Space alone."""
+    frame = info
+    for i in range(3):
+        t.key("Space")
+        frame = b.settled(f"logo{i + 1}{suffix}", lambda f, last=frame: f != last)
+        if menu_shown(frame, data):
+            return frame
+    raise Failure("three Spaces of the bar did not reach the main menu")
+
+
+def touch(site, data, out):
+    b = Browser(out)
+    t = TouchScreen(b)
+    try:
+        t.emulate(*PHONE)
+        b.open(site.url)
+        info = b.settled("info")
+        note("the information screen waits for a key: a tap does nothing, the bar's Space goes on")
+        t.tap(160, 100)
+        time.sleep(1.0)
+        if b.frame() != info:
+            raise Failure("a tap left the information screen")
+        # the tap stays pressed for the next screen that looks at the buttons, as in the
+        # window: the first logo takes it; the bar's Space goes on from the other
+        menu = through_logos(b, t, data, info)
+
+        note("a new game by the bar: Enter, Enter, O")
+        t.key("Enter")
+        skill = b.settled("skill", lambda f: f != menu)
+        t.key("Enter")
+        scenario = b.settled("scenario", lambda f: f != skill)
+        t.key("O")
+        day1 = b.settled("day1", lambda f: f != scenario)
+
+        note("a trade: a tap on the first row, + twice, B")
+        t.tap(*ROW1)
+        dialog = b.settled("dialog", lambda f: differs(f, day1, LIST))
+        t.key("+", "+", "B")
+        traded = b.settled("traded", lambda f: f != dialog and differs(f, day1, CASH))
+
+        note("the bank: L, B, an amount typed on the phone's keyboard, Enter")
+        t.key("L")
+        bank = b.settled("bank", lambda f: differs(f, traded, LIST))
+        t.key("B")
+        t.type("1000")
+        if t.focused() != "typing":
+            raise Failure("the text field lost the focus while the player typed")
+        t.key("Enter")
+        if t.focused() != "typing":
+            raise Failure("a key of the bar took the focus from the text field")
+        borrowed = b.settled("borrowed", lambda f: f != bank and differs(f, traded, CASH))
+
+        note("the newspaper: J, Space")
+        t.key("J")
+        paper = b.settled("newspaper", lambda f: differs(f, borrowed, LIST))
+        t.key("Space")
+        back = b.settled("after_newspaper", lambda f: f != paper and
+                         not differs(f, borrowed, LIST))
+
+        note("a long press on the first row: the company's comment, not the trade dialog")
+        t.long_press(*ROW1)
+        comment = b.settled("comment", lambda f: differs(f, back, LIST))
+        t.key("Space")
+        b.settled("after_comment", lambda f: f != comment and not differs(f, back, PANEL))
+        b.js("document.activeElement.blur();")
+        t.tap(*ROW1)
+        dialog2 = b.settled("dialog_again", lambda f: differs(f, back, LIST))
+        if dialog2 == comment:
+            raise Failure("a tap opened the comment, not the trade dialog")
+        t.key("C")
+        b.settled("closed", lambda f: f != dialog2 and not differs(f, back, PANEL))
+
+        note("a save into slot 1, named on the phone's keyboard")
+        t.key("G")
+        save_screen = b.settled("save_screen", lambda f: differs(f, back, LIST))
+        t.key("1")
+        t.type("TOUCH")
+        t.key("\u232b")
+        t.type("H")
+        t.key("Enter")
+        wait_for(b, "no save TOUCH in slot 1", lambda: stored(b)["slots"].get("1") == "TOUCH")
+        saved = b.settled("saved", lambda f: f != save_screen)
+
+        note("a reload, the load by the bar")
+        b.reload()
+        through_logos(b, t, data, b.settled("info_2"), "_2")
+        t.key("\u2193", "Enter")
+        load_screen = b.settled("load_screen")
+        slot_row(os.path.join(out, "load_screen.png"), data, "1", "TOUCH")
+        t.key("1")
+        loaded = b.settled("loaded", lambda f: f != load_screen)
+        if differs(loaded, saved, PANEL):
+            raise Failure("the loaded game's money panel differs from the saved one")
+
+        note("quit: a score name on the phone's keyboard")
+        t.key("Q")
+        scores = b.settled("scores", lambda f: differs(f, loaded, LIST))
+        t.type("tap")
+        t.key("Enter")
+        b.settled("table", lambda f: f != scores)
+        screen_check(os.path.join(out, "table.png"), data,
+                     f'text {PLACE1_NAME[0]} {PLACE1_NAME[1]} 2 0 "tap"')
+        wait_for(b, "no score in the table", lambda: stored(b)["table"] == ["tap"])
+        b.driver.save_screenshot(os.path.join(out, "phone_table.png"))
+    finally:
+        b.close()
+
+
+def layout(site, data, out):
+    b = Browser(out)
+    t = TouchScreen(b)
+    try:
+        for name, width, height, on_touch in VIEWPORTS:
+            t.emulate(width, height, on_touch)
+            b.open(site.url)
+            b.settled("info_" + name)
+            header, play_w, play_h, pic_w, pic_h, bar = b.js("""
+                const p = document.getElementById('play').getBoundingClientRect();
+                const c = document.getElementById('screen').getBoundingClientRect();
+                const bar = document.getElementById('touchbar');
+                return [document.querySelector('header').getBoundingClientRect().height,
+                        p.width, p.height, c.width, c.height, !bar.hidden];""")
+            # the room the picture may take: all below the header, less the least of the bar
+            # (100 pixels of keys below it when the screen stands, 150 beside it when it lies)
+            if not on_touch:
+                largest_w = min(play_w, play_h * 4 / 3)
+            elif width < height:
+                largest_w = min(play_w, (play_h - 100) * 4 / 3)
+            else:
+                largest_w = min(play_w - 150, play_h * 4 / 3)
+            print(f"{name}: {width}x{height}, a header of {header:.0f} pixels, the picture "
+                  f"{pic_w:.0f}x{pic_h:.0f} (the largest {largest_w:.0f} wide), touch bar "
+                  f"{'shown' if bar else 'hidden'}")
+            b.driver.save_screenshot(os.path.join(out, name + ".png"))
+            if bar != on_touch:
+                raise Failure(f"{name}: the touch bar is {'shown' if bar else 'hidden'}")
+            if header > ONE_LINE:
+                raise Failure(f"{name}: the page's lines take {header} pixels, not one line")
+            if abs(pic_w - largest_w) > 1 or abs(pic_h * 4 - pic_w * 3) > 4:
+                raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, not {largest_w} wide")
+            if pic_w < W or pic_h < H:
+                raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, below {W}x{H}")
+    finally:
+        b.close()
+
+
+def keypad_key(b, key, code, key_code):
+    """A key of the keypad as the browser gives it (Num Lock off: the arrow's name)."""
+    for kind in ("keyDown", "keyUp"):
+        b.driver.execute_cdp_cmd("Input.dispatchKeyEvent",
+                                 {"type": kind, "key": key, "code": code,
+                                  "windowsVirtualKeyCode": key_code, "location": 3})
+    time.sleep(0.3)
+
+
+def keypad(site, data, out):
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        menu = to_main_menu(b, data)
+        keypad_key(b, "ArrowDown", "Numpad2", 40)
+        down = b.settled("keypad_down", lambda f: differs(f, menu, MENU_POINTER))
+        keypad_key(b, "ArrowUp", "Numpad8", 38)
+        b.settled("keypad_up", lambda f: f == menu)
+        note("Num Lock off: the keypad's 2 and 8 moved the menu's pointer down and up")
+        keypad_key(b, "ArrowDown", "Numpad2", 40)
+        b.settled("keypad_down_2", lambda f: f == down)
+        keypad_key(b, "Enter", "NumpadEnter", 13)
+        b.settled("keypad_load", lambda f: f != down)
+        note("and its Enter opened the second item, the load screen")
+    finally:
+        b.close()
+
+
+def asks(b):
+    """Whether the page would ask before the tab closes."""
+    return b.js("const e = new Event('beforeunload', { cancelable: true });"
+                "dispatchEvent(e); return e.defaultPrevented;")
+
+
+def leave(site, data, out):
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        cases = []
+        to_main_menu(b, data)
+        cases.append(("the main menu", asks(b), False))
+        day1 = new_game(b)
+        b.press("n")
+        b.park()
+        day2 = b.settled("day2", lambda f: differs(f, day1, PANEL))
+        cases.append(("a game played a day", asks(b), True))
+        b.press("g")
+        save_screen = b.settled("save_screen", lambda f: differs(f, day2, LIST))
+        b.press("1", *"LEAVE", ENTER)
+        wait_for(b, "no save", lambda: stored(b)["slots"].get("1") == "LEAVE")
+        b.park()
+        b.settled("saved", lambda f: f != save_screen)
+        cases.append(("right after the save", asks(b), False))
+        b.press("n")
+        b.park()
+        day3 = b.settled("day3", lambda f: differs(f, day2, PANEL))
+        cases.append(("a day after the save", asks(b), True))
+        b.press("m")
+        scores = b.settled("scores", lambda f: differs(f, day3, LIST))
+        b.press("l", "v", ENTER)
+        table = b.settled("table", lambda f: f != scores)
+        b.press(" ")
+        b.park()
+        b.settled("menu_again", lambda f: f != table)
+        cases.append(("back at the menu", asks(b), False))
+        b.press(DOWN, ENTER)
+        load_screen = b.settled("load_screen")
+        b.press("1")
+        b.park()
+        b.settled("loaded", lambda f: f != load_screen)
+        cases.append(("right after the load", asks(b), False))
+        wrong = [f"{case}: {'asks' if got else 'does not ask'}" for case, got, want in cases
+                 if got != want]
+        for case, got, _ in cases:
+            note(f"{case}: {'asks' if got else 'does not ask'} before the tab closes")
+        if wrong:
+            raise Failure("; ".join(wrong))
+    finally:
+        b.close()
+
+
+if __name__ == "__main__":
+    sys.exit(run(sys.argv, {"touch": touch, "layout": layout, "keypad": keypad, "leave": leave},
+                 __doc__))
