@@ -3,10 +3,11 @@
 # WM_DELETE_WINDOW, as a window manager sends it, and no event after it (the player's pointer
 # is on the window manager's frame by then). The game is brought to each screen, left idle
 # for a second with the pointer off the window, and sent the one message; it must be gone
-# within LIMIT_MS with status 0. Two screens also get the message while the game waits for the
-# X server's answer after drawing a key's change (see wm_delete.py): the display library has
-# then read the message in already, and a sleep that watched only the connection would never
-# wake. Prints a table: screen, how the message came, seconds, status.
+# within LIMIT_MS with status 0. The main menu and the save screen's name entry also get the
+# message while the game waits for the X server's answer after a key's change (a menu step,
+# full screen, a typed letter; see wm_delete.py): the display library has then read the
+# message in already, and a sleep that watched only the connection would not wake for it.
+# Prints a table: screen, how the message came, seconds, status.
 # Usage: lone_close.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -40,6 +41,7 @@ CASES=(
     "second logo|to_logo2|"
     "main menu|to_menu|"
     "main menu|to_menu|Down"
+    "main menu|to_menu|F11"
     "game screen, ticker off|to_game|"
     "game screen after a dialog closed by Esc|to_game_after_dialog|"
     "game screen, ticker on|to_ticker|"
