@@ -277,6 +277,10 @@ struct SdlBackend final : kit::Backend {
 
     // Until `deadline` (or, with untilInput, the first input), presenting frames as they fall
     // due and keeping every key that arrives. A deadline of FOREVER sleeps until an event.
+    // SDL_WaitEventTimeout is the only sleep, as it takes every event the display library
+    // has read already before it sleeps on the connection: presenting a frame, and any other
+    // question to the X server, reads the events ahead of the answer off the connection, so
+    // a sleep on the connection alone would not wake for a close button pressed meanwhile.
     void waitUntil(double deadline, bool untilInput) {
         bool input = pump();
         for (;;) {
