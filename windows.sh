@@ -192,6 +192,7 @@ flock -u 9
 
 # The build runs our make_icon under Wine (for the icon), in a Wine folder of its own.
 export WINEPREFIX="$cache_root/wine-build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] || wine wineboot --init >/dev/null 2>&1
 options=(-DSTOCKGAME_TESTS=OFF)
 [ "$tests" = 1 ] && options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -212,7 +213,7 @@ cp "$here/packaging/windows/README.txt" "$stage/README.txt"
     printf '\n\n===== %s =====\n\n' "$lib"
     cat "$prefix/licences/$lib.txt"
   done
-  printf '\n\n===== the MinGW-w64 runtime (winpthreads and the start-up code) =====\n\n'
+  printf '\n\n===== MinGW-w64 runtime (winpthreads and the start-up code) =====\n\n'
   cat /usr/share/doc/mingw-w64-x86-64-dev/copyright
 } >"$stage/LICENCE.txt"
 # Windows' own line ends in the texts a player opens
