@@ -30,7 +30,10 @@ windows_setup() {
     WORK=$SAVES # where shot() finds the screenshots
 }
 
+# A program that Wine ends on a signal has no status 0 to give, so nothing here stops the
+# cleanup half-way.
 windows_cleanup() {
+    set +e
     window_cleanup
     wineserver -k 2>/dev/null || true # this prefix's own server and programs
     rm -rf "$SCRATCH" "$UNPACKED" "$OUT/wine"

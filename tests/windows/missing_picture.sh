@@ -24,10 +24,10 @@ done
 [ -n "$boxes" ] || fail "no message box within ${WINDOW_TIMEOUT_S}s"
 sleep 0.5
 import -window root "$OUT/message_box.png"
-grep -qxF "$MESSAGE" "$OUT/game.err" || fail "the program did not print the message (see $OUT/game.err)"
+tr -d '\r' <"$OUT/game.err" | grep -qxF "$MESSAGE" || fail "the program did not print the message (see $OUT/game.err)"
 [ -f "$SAVES/stockgame.log" ] || fail "no stockgame.log in %APPDATA%\\stockgame"
 cp "$SAVES/stockgame.log" "$OUT/stockgame.log"
-grep -qE "^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} $MESSAGE\$" "$SAVES/stockgame.log" ||
+tr -d '\r' <"$SAVES/stockgame.log" | grep -qE "^[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8} $MESSAGE\$" ||
     fail "stockgame.log does not hold the message: $(cat "$SAVES/stockgame.log")"
 kill -0 "$GAME_PID" 2>/dev/null || fail "the program ended before the box was closed"
 
