@@ -193,6 +193,13 @@ flock -u 9
 # The build runs our make_icon under Wine (for the icon), in a Wine folder of its own.
 export WINEPREFIX="$cache_root/wine-build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 [ -d "$WINEPREFIX" ] || wine wineboot --init >/dev/null 2>&1
+# CMake keeps the paths it found: a build made against another cache (other versions) starts
+# again.
+if [ "$(cat "$build/libraries" 2>/dev/null)" != "$prefix" ]; then
+  rm -rf "$build"
+  mkdir -p "$build"
+  echo "$prefix" >"$build/libraries"
+fi
 options=(-DSTOCKGAME_TESTS=OFF)
 [ "$tests" = 1 ] && options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
