@@ -14,6 +14,18 @@ windows_setup "$@"
 panel() { crop_pixels "$1" 250 55 70 85; }
 list() { crop_pixels "$1" 12 35 183 112; }
 
+# window_size_becomes <WxH>: waits until the game's window has that size; SIZE is the last seen.
+window_size_becomes() {
+    local i
+    for ((i = 0; i < WINDOW_TIMEOUT_S * 10; i++)); do
+        eval "$(xdotool getwindowgeometry --shell "$WID")"
+        SIZE="${WIDTH}x$HEIGHT"
+        [ "$SIZE" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 note "the zip"
 python3 "$WINDOWS_PY" zip "$ZIP" "$GAME_DATA" | tee "$OUT/zip.txt" || fail "the zip is not whole"
 (cd "$APP" && find . -type f | sort) >"$OUT/unpacked.txt"
@@ -70,16 +82,12 @@ note "full screen and back"
 eval "$(xdotool getwindowgeometry --shell "$WID")"
 windowed="${WIDTH}x$HEIGHT"
 press F11
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-[ "${WIDTH}x$HEIGHT" = 1280x1024 ] || fail "F11 gave a window of ${WIDTH}x$HEIGHT, not the whole screen"
-import -window root "$OUT/fullscreen_root.png"
+window_size_becomes 1280x1024 || fail "F11 gave a window of $SIZE, not the whole screen"
 shot_when_still fullscreen
+import -window root "$OUT/fullscreen_root.png"
 [ "$(list "$OUT/fullscreen.png")" = "$(list "$OUT/loaded.png")" ] || fail "the screen changed in full screen"
 press alt+Return
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$WID")"
-[ "${WIDTH}x$HEIGHT" = "$windowed" ] || fail "Alt+Enter gave ${WIDTH}x$HEIGHT, not the window of $windowed"
+window_size_becomes "$windowed" || fail "Alt+Enter gave $SIZE, not the window of $windowed"
 
 note "quit again"
 quit_with_name d e f
