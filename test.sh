@@ -4,7 +4,8 @@
 # (a clang build of its own) and the unit tests once under valgrind (a build without
 # sanitizers). Our own builds treat warnings as errors. The README's by-hand build (Release,
 # the defaults) is made and installed once as a player would, and its Debian package is
-# tested too. Extra arguments go to ctest instead (for example -L unit).
+# tested too, and so is the Windows version (./windows.sh) under Wine. Extra arguments go to
+# ctest instead (for example -L unit).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
@@ -50,9 +51,14 @@ cmake --build "$plain" -j "$jobs"
 
 "$here/web.sh" --build-only >/dev/null
 
+# The Windows version (build-windows: the zip, and the unit tests cross-built), run under Wine.
+STOCKGAME_JOBS="$jobs" "$here/windows.sh" --tests >/dev/null
+windows_zip=$(ls "$here"/build-windows/stockgame-*-windows-x64.zip)
+
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON -DSTOCKGAME_WERROR=ON \
   -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" -DSTOCKGAME_PACKAGE_DEB="$deb" \
-  -DSTOCKGAME_WEB_SITE="$here/build-web/site" >/dev/null
+  -DSTOCKGAME_WEB_SITE="$here/build-web/site" -DSTOCKGAME_WINDOWS_ZIP="$windows_zip" \
+  -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 cd "$build"

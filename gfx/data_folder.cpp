@@ -61,8 +61,8 @@ std::string dataPath(const std::string& name) {
     for (char& c : relative)
         if (c == '\\') c = '/';
     // The game asks for a file at every picture it shows: the plain case without the
-    // path parser.
-    if (!base.empty() && base.back() != '/' && !relative.empty() && relative[0] != '/')
+    // path parser (and with the same separator on Windows).
+    if (!base.empty() && base.back() != '/' && (relative.empty() || relative[0] != '/'))
         return base + '/' + relative;
     return (fs::path(base) / relative).string();
 }

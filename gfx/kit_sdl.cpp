@@ -5,26 +5,22 @@
 #include "gfx/kit_sdl.h"
 
 #include "gfx/backend.h"
+#include "gfx/kit_sdl_desktop.h"
 #include "gfx/kit_sdl_picture.h"
 #include "gfx/kit_sdl_probe.h"
-#include "gfx/kit_sdl_x11.h"
 
 #include <SDL.h>
-
-#include <pthread.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -39,9 +35,6 @@ constexpr int16_t BELL_AMPLITUDE = 6000;
 constexpr double PUMP_INTERVAL_S = 0.002;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
 constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
-
-// Set by the signal watcher (SIGINT, SIGTERM), which also wakes the event wait.
-volatile std::sig_atomic_t signalled = 0;
 
 std::string keyOf(int c) {
     return std::string(1, static_cast<char>(c));
@@ -202,7 +195,7 @@ struct SdlBackend final : kit::Backend {
     }
 
     void message(const std::string& text) override {
-        std::fprintf(stderr, "%s\n", text.c_str());
+        sdldesktop::keep(text);
         const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);
         if (noBox && *noBox) return;
         openWindow();
@@ -230,7 +223,7 @@ struct SdlBackend final : kit::Backend {
         window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   ASPECT_W * scale, ASPECT_H * scale, flags);
         if (!window || !picture.open(window, useRenderer)) {
-            std::fprintf(stderr, "stockgame: cannot open the window: %s\n", SDL_GetError());
+            sdldesktop::fatal(std::string("stockgame: cannot open the window: ") + SDL_GetError());
             if (window) SDL_DestroyWindow(window);
             window = nullptr;
             throw ProgramExit{1};
@@ -321,7 +314,7 @@ struct SdlBackend final : kit::Backend {
     }
 
     void endIfAsked() const {
-        if (signalled || quitRequested) throw ProgramExit{0};
+        if (sdldesktop::endRequested() || quitRequested) throw ProgramExit{0};
     }
 
     bool handle(const SDL_Event& e) {
@@ -451,7 +444,7 @@ struct SdlBackend final : kit::Backend {
     // window for the desktop's size while it keeps its own, and the picture would be cut; the
     // window is then moved over the whole display and back by the game itself.
     void toggleFullscreen() {
-        if (ownFullscreen || sdlx11::withoutWindowManager(window)) {
+        if (ownFullscreen || sdldesktop::withoutWindowManager(window)) {
             toggleOwnFullscreen();
         } else {
             const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -572,17 +565,6 @@ struct SdlBackend final : kit::Backend {
 
 SdlBackend* sdl = nullptr;
 
-// SIGINT and SIGTERM are kept from every thread and taken here, in a thread of their own,
-// which can then wake the event wait the game sleeps in.
-void watchSignals(sigset_t signals) {
-    int signal = 0;
-    if (sigwait(&signals, &signal) != 0) return;
-    signalled = 1;
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-}
-
 } // namespace
 
 // The display, GL and session-bus libraries keep buffers to the end of the process (some in
@@ -599,20 +581,14 @@ bool startWindowKit() {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     if (!(chosen && *chosen)) sdlprobe::startOpenGlProbe();
 
-    // The program ends through its own flag, from wherever it waits.
-    sigset_t signals;
-    sigemptyset(&signals);
-    sigaddset(&signals, SIGINT);
-    sigaddset(&signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!sdldesktop::prepare()) return false;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "stockgame: cannot start the display: %s\n", SDL_GetError());
+        sdldesktop::fatal(std::string("stockgame: cannot start the display: ") + SDL_GetError());
         return false;
     }
-    std::thread(watchSignals, signals).detach();
+    sdldesktop::started();
 
     sdl = new SdlBackend;
     sdl->opened = std::chrono::steady_clock::now();

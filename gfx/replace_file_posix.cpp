@@ -12,7 +12,8 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     const std::string temporary = path + ".new";
     std::FILE* f = std::fopen(temporary.c_str(), "wb");
     if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    // (an empty vector may hold no buffer at all, which fwrite must not be given)
+    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = std::fflush(f) == 0 && ok;
     // on disk before the rename, so a crash cannot leave a renamed but empty file
     ok = ::fsync(::fileno(f)) == 0 && ok;
@@ -25,11 +26,3 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     }
     return true;
 }
-
-// A disk shows every process the files as they are, and the game takes no turns on it.
-bool refreshOwnFiles() {
-    return false;
-}
-
-OwnFilesTurn::OwnFilesTurn() = default;
-OwnFilesTurn::~OwnFilesTurn() = default;

@@ -11,7 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> filesUnder(const fs::path& root) {
+// (unused in a build without the generator, the Windows one)
+[[maybe_unused]] std::vector<std::string> filesUnder(const fs::path& root) {
     std::vector<std::string> out;
     for (const auto& e : fs::recursive_directory_iterator(root))
         if (e.is_regular_file()) out.push_back(fs::relative(e.path(), root).string());

@@ -1,10 +1,13 @@
 // make_icon: the game's desktop icon, a square cut from the opening logo (the rising price line
 // over the night skyline) as the game shows it through "marquel.pal", in the sizes of the
-// hicolor icon theme. Run by the build; nothing it writes is kept in the source tree.
+// hicolor icon theme, or as one Windows icon file. Run by the build; nothing it writes is kept
+// in the source tree.
 //
 //   make_icon <data folder> <output folder> <size>...
+//   make_icon <data folder> <file.ico> <size>...
 //
-// writes <output folder>/<size>x<size>/apps/stockgame.png for every size.
+// writes <output folder>/<size>x<size>/apps/stockgame.png for every size, or the .ico file
+// holding every size (each a PNG picture, as Windows icons may hold them).
 #include "gfx/headless.h"
 #include "gfx/kit.h"
 
@@ -86,6 +89,46 @@ bool writeIcon(const std::filesystem::path& path, const Image& image) {
     return writeRgbPng(path.string(), image.rgb.data(), image.side, image.side);
 }
 
+void putLe(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; i++) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+// An icon file: a six-byte header, a sixteen-byte entry for each picture (its side, 0 for
+// 256, its colour depth, its length and where it starts), then the pictures.
+constexpr int ICO_HEADER = 6, ICO_ENTRY = 16, ICO_TYPE_ICON = 1, ICO_BITS = 32;
+
+bool writeIco(const std::filesystem::path& path, const Image& crop, const std::vector<int>& sides) {
+    std::vector<std::vector<uint8_t>> pngs;
+    const std::string scratch = path.string() + ".size.png";
+    for (const int side : sides) {
+        const Image image = scaled(crop, side);
+        if (!writeRgbPng(scratch, image.rgb.data(), side, side)) return false;
+        pngs.push_back(readAll(scratch));
+        std::error_code ec;
+        std::filesystem::remove(scratch, ec);
+        if (pngs.back().empty()) return false;
+    }
+    std::vector<uint8_t> ico;
+    putLe(ico, 0, 2);
+    putLe(ico, ICO_TYPE_ICON, 2);
+    putLe(ico, static_cast<uint32_t>(sides.size()), 2);
+    uint32_t offset = static_cast<uint32_t>(ICO_HEADER + ICO_ENTRY * sides.size());
+    for (size_t i = 0; i < sides.size(); i++) {
+        const uint32_t side = sides[i] >= 256 ? 0 : static_cast<uint32_t>(sides[i]);
+        putLe(ico, side, 1);
+        putLe(ico, side, 1);
+        putLe(ico, 0, 1); // no colour table
+        putLe(ico, 0, 1);
+        putLe(ico, 1, 2); // one plane
+        putLe(ico, ICO_BITS, 2);
+        putLe(ico, static_cast<uint32_t>(pngs[i].size()), 4);
+        putLe(ico, offset, 4);
+        offset += static_cast<uint32_t>(pngs[i].size());
+    }
+    for (const auto& png : pngs) ico.insert(ico.end(), png.begin(), png.end());
+    return replaceFile(path.string(), ico);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -113,16 +156,25 @@ int main(int argc, char** argv) {
     }
     const Image crop = logoCrop();
 
+    std::vector<int> sides;
     for (int a = 3; a < argc; a++) {
         const int side = std::atoi(argv[a]);
-        if (side < 16 || side > 1024) {
+        if (side < 16 || side > 1024 || (out.extension() == ".ico" && side > 256)) {
             std::fprintf(stderr, "make_icon: no icon of size %s\n", argv[a]);
             return 2;
         }
+        sides.push_back(side);
+    }
+    if (out.extension() == ".ico") {
+        if (writeIco(out, crop, sides)) return 0;
+        std::fprintf(stderr, "make_icon: cannot write %s\n", out.string().c_str());
+        return 1;
+    }
+    for (const int side : sides) {
         const std::string size = std::to_string(side) + "x" + std::to_string(side);
         const std::filesystem::path path = out / size / "apps" / "stockgame.png";
         if (!writeIcon(path, scaled(crop, side))) {
-            std::fprintf(stderr, "make_icon: cannot write %s\n", path.c_str());
+            std::fprintf(stderr, "make_icon: cannot write %s\n", path.string().c_str());
             return 1;
         }
     }

@@ -1,0 +1,226 @@
+#!/usr/bin/env python3
+"""What the Windows tests read: the zip and its program, and the main menu's screenshot.
+
+  windows.py zip <zip> <data>     the zip holds one folder with stockgame.exe, the whole data
+                                  folder (byte for byte), README.txt and LICENCE.txt; every DLL
+                                  the program needs is Windows' own or in the zip; the program
+                                  holds its icon (every size a PNG, one of 256 pixels), its
+                                  version and its manifest. Prints the contents and sizes.
+  windows.py menu <png> <data>    every pixel of the screenshot is pcx/mainmen.pcx's through
+                                  marquel.pal, but for the menu's pointer block
+
+Exit status 1 and the reason on a failure.
+"""
+
+import os
+import struct
+import subprocess
+import sys
+import zipfile
+
+W, H = 320, 200
+MENU_POINTER = (86, 65, 11, 7)  # the menu's pointer block at its first item
+
+# The DLLs every Windows has (and Wine too): all a program may need that it does not bring.
+WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcrt.dll",
+                "ole32.dll", "oleaut32.dll", "setupapi.dll", "shell32.dll", "user32.dll",
+                "version.dll", "winmm.dll", "cfgmgr32.dll", "hid.dll", "dinput8.dll",
+                "xinput1_4.dll", "dxgi.dll", "d3d9.dll", "d3d11.dll", "opengl32.dll"}
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+class Failure(Exception):
+    pass
+
+
+# --- the program ---------------------------------------------------------------------------
+
+class Pe:
+    """A Windows program's headers: its sections, imports and resources."""
+
+    def __init__(self, data):
+        self.data = data
+        if data[:2] != b"MZ":
+            raise Failure("stockgame.exe is not a Windows program")
+        pe = struct.unpack_from("<I", data, 0x3C)[0]
+        if data[pe:pe + 4] != b"PE\0\0":
+            raise Failure("stockgame.exe has no PE header")
+        machine, sections, _, _, _, optional_size, _ = struct.unpack_from("<HHIIIHH", data, pe + 4)
+        if machine != 0x8664:
+            raise Failure(f"stockgame.exe is not a 64-bit x86 program (machine {machine:#x})")
+        optional = pe + 24
+        if struct.unpack_from("<H", data, optional)[0] != 0x20B:
+            raise Failure("stockgame.exe is not a PE32+ program")
+        self.subsystem = struct.unpack_from("<H", data, optional + 68)[0]
+        directories = optional + 112
+        self.directory = [struct.unpack_from("<II", data, directories + 8 * i) for i in range(16)]
+        table = optional + optional_size
+        self.sections = []
+        for i in range(sections):
+            _, vsize, vaddr, rsize, raw = struct.unpack_from("<8sIIII", data, table + 40 * i)
+            self.sections.append((vaddr, max(vsize, rsize), raw))
+
+    def at(self, rva):
+        for vaddr, size, raw in self.sections:
+            if vaddr <= rva < vaddr + size:
+                return raw + rva - vaddr
+        raise Failure(f"address {rva:#x} lies in no section")
+
+    def string(self, rva):
+        start = self.at(rva)
+        return self.data[start:self.data.index(b"\0", start)].decode("ascii")
+
+    def imports(self):
+        rva, _ = self.directory[1]
+        names, offset = [], self.at(rva)
+        while True:
+            descriptor = struct.unpack_from("<IIIII", self.data, offset)
+            if not any(descriptor):
+                return names
+            names.append(self.string(descriptor[3]))
+            offset += 20
+
+    def resources(self):
+        """{type: [data bytes, ...]} of every resource (type, then name, then language)."""
+        root, _ = self.directory[2]
+        if not root:
+            return {}
+        base = self.at(root)
+
+        def entries(offset):
+            named, ids = struct.unpack_from("<HH", self.data, base + offset + 12)
+            for i in range(named + ids):
+                name, target = struct.unpack_from("<II", self.data, base + offset + 16 + 8 * i)
+                yield name, target
+
+        found = {}
+        for kind, names in entries(0):
+            for _, languages in entries(names & 0x7FFFFFFF):
+                for _, leaf in entries(languages & 0x7FFFFFFF):
+                    rva, size = struct.unpack_from("<II", self.data, base + leaf)
+                    found.setdefault(kind, []).append(self.data[self.at(rva):self.at(rva) + size])
+        return found
+
+
+def check_program(exe, shipped):
+    pe = Pe(exe)
+    if pe.subsystem != 2:
+        raise Failure(f"stockgame.exe opens a console (subsystem {pe.subsystem}, not 2)")
+    for dll in pe.imports():
+        if dll.lower() not in WINDOWS_DLLS and dll.lower() not in shipped:
+            raise Failure(f"stockgame.exe needs {dll}, which neither Windows nor the zip has")
+    res = pe.resources()
+    for kind, what in ((RT_GROUP_ICON, "icon"), (RT_VERSION, "version"), (RT_MANIFEST, "manifest")):
+        if kind not in res:
+            raise Failure(f"stockgame.exe holds no {what}")
+    group = res[RT_GROUP_ICON][0]
+    count = struct.unpack_from("<H", group, 4)[0]
+    sides = [group[6 + 14 * i] or 256 for i in range(count)]
+    if 256 not in sides or 16 not in sides or 32 not in sides:
+        raise Failure(f"the icon's sizes are {sides}, not 16, 32 up to 256")
+    if len(res.get(RT_ICON, [])) != count or not all(p.startswith(PNG_SIGNATURE) for p in res[RT_ICON]):
+        raise Failure("the icon's pictures are not all PNGs")
+    if b"UTF-8" not in res[RT_MANIFEST][0]:
+        raise Failure("the manifest does not ask for UTF-8 file names")
+    return sides, pe.imports()
+
+
+def check_zip(path, data):
+    with zipfile.ZipFile(path) as z:
+        infos = [i for i in z.infolist() if not i.is_dir()]
+        tops = {i.filename.split("/")[0] for i in z.infolist()}
+        if len(tops) != 1:
+            raise Failure(f"the zip does not hold one folder but {sorted(tops)}")
+        top = tops.pop()
+        names = {i.filename[len(top) + 1:]: i for i in infos}
+        for need in ("stockgame.exe", "README.txt", "LICENCE.txt"):
+            if need not in names:
+                raise Failure(f"the zip has no {top}/{need}")
+        ours = set()
+        for folder, _, files in os.walk(data):
+            for f in files:
+                rel = os.path.relpath(os.path.join(folder, f), data).replace(os.sep, "/")
+                ours.add("data/" + rel)
+                if "data/" + rel not in names:
+                    raise Failure(f"the zip has no {top}/data/{rel}")
+                with open(os.path.join(folder, f), "rb") as mine:
+                    if z.read(names["data/" + rel]) != mine.read():
+                        raise Failure(f"{top}/data/{rel} differs from data/{rel}")
+        stray = [n for n in names if n.startswith("data/") and n not in ours]
+        if stray:
+            raise Failure(f"the zip's data folder holds files data/ does not: {stray}")
+        for text in ("README.txt", "LICENCE.txt"):
+            if b"\r\n" not in z.read(names[text]):
+                raise Failure(f"{text} lacks Windows line ends")
+        licence = z.read(names["LICENCE.txt"]).decode("utf-8", "replace")
+        for lib in ("SDL2", "libpng", "zlib", "MinGW-w64"):
+            if f"===== {lib}" not in licence:
+                raise Failure(f"LICENCE.txt has no licence of {lib}")
+        shipped = {n.lower() for n in names if n.lower().endswith(".dll")}
+        sides, dlls = check_program(z.read(names["stockgame.exe"]), shipped)
+        print(f"{os.path.basename(path)}: {os.path.getsize(path)} bytes, {len(infos)} files")
+        for i in sorted(infos, key=lambda i: i.filename):
+            if not i.filename.startswith(f"{top}/data/pcx/"):
+                print(f"  {i.file_size:9d}  {i.filename}")
+        pcx = [i for i in infos if i.filename.startswith(f"{top}/data/pcx/")]
+        print(f"  {sum(i.file_size for i in pcx):9d}  {top}/data/pcx/ ({len(pcx)} pictures)")
+        print(f"stockgame.exe needs {', '.join(dlls)}; its icon has the sizes {sides}")
+
+
+# --- the main menu -------------------------------------------------------------------------
+
+def pcx_picture(path):
+    """A PCX picture of the game's kind (version 5, run-length encoded, 8 bits) as rows of
+    colour indices."""
+    with open(path, "rb") as f:
+        data = f.read()
+    xmin, ymin, xmax, ymax = struct.unpack_from("<HHHH", data, 4)
+    width, height = xmax - xmin + 1, ymax - ymin + 1
+    per_line = struct.unpack_from("<H", data, 66)[0]
+    pixels, i = bytearray(), 128
+    while len(pixels) < per_line * height:
+        b = data[i]
+        i += 1
+        if b >= 0xC0:
+            pixels += bytes([data[i]]) * (b & 0x3F)
+            i += 1
+        else:
+            pixels.append(b)
+    return [pixels[r * per_line:r * per_line + width] for r in range(height)]
+
+
+def check_menu(png, data):
+    raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
+                         stdout=subprocess.PIPE).stdout
+    if len(raw) != W * H * 3:
+        raise Failure(f"{png} is not a 320x200 screenshot")
+    with open(os.path.join(data, "marquel.pal"), "rb") as f:
+        pal = f.read(768)
+    colours = [tuple(v * 255 // 63 for v in pal[i * 3:i * 3 + 3]) for i in range(256)]
+    picture = pcx_picture(os.path.join(data, "pcx", "mainmen.pcx"))
+    px, py, pw, ph = MENU_POINTER
+    wrong = [(x, y) for y in range(H) for x in range(W)
+             if not (px <= x < px + pw and py <= y < py + ph)
+             and tuple(raw[(y * W + x) * 3:(y * W + x) * 3 + 3]) != colours[picture[y][x]]]
+    if wrong:
+        raise Failure(f"{len(wrong)} menu pixels differ from pcx/mainmen.pcx, first at {wrong[0]}")
+
+
+def main(argv):
+    try:
+        if len(argv) == 4 and argv[1] == "zip":
+            check_zip(argv[2], argv[3])
+        elif len(argv) == 4 and argv[1] == "menu":
+            check_menu(argv[2], argv[3])
+        else:
+            print(__doc__, file=sys.stderr)
+            return 2
+    except Failure as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

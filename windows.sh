@@ -1,0 +1,231 @@
+#!/usr/bin/env bash
+# The Windows version: cross-builds stockgame.exe with Debian's MinGW-w64 compilers and makes
+# build-windows/stockgame-1.0.0-windows-x64.zip (the program, its data folder, the licences
+# and a README.txt). SDL2, libpng and zlib are built from Debian's own source packages, once,
+# into a cache kept between runs and keyed by their versions:
+# ${STOCKGAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/windows}. Nothing is
+# downloaded but Debian's packages and those three source packages.
+#
+#   ./windows.sh           the zip
+#   ./windows.sh --tests   the unit tests too (build-windows/tests/test_*.exe, GoogleTest built
+#                          from Debian's googletest sources into the same cache), warnings
+#                          as errors, as our own builds have them
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+build="$here/build-windows"
+toolchain="$here/cmake/mingw-w64-x86_64.cmake"
+jobs="${STOCKGAME_JOBS:-$(nproc)}"
+# Raised whenever the way the libraries are built changes, so that the cache is made anew.
+recipe=1
+
+tests=0
+for arg in "$@"; do
+  case $arg in
+  --tests) tests=1 ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+  esac
+done
+
+source "$here/scripts/need-packages.sh"
+packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev python3)
+[ "$tests" = 1 ] && packages+=(googletest)
+need_packages "${packages[@]}"
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# --- Debian's sources -------------------------------------------------------------------------
+
+# A deb-src entry for the machine's Debian archive (its release and that release's updates),
+# in a sources file of its own, so the machine's own sources stay as they are.
+src_list=/etc/apt/sources.list.d/stockgame-src.sources
+add_source_entries() {
+  local entries
+  entries=$(python3 - <<'EOF'
+import glob, re
+codename = next(line.split("=", 1)[1].strip().strip('"') for line in open("/etc/os-release")
+                if line.startswith("VERSION_CODENAME="))
+stanzas = []
+for path in sorted(glob.glob("/etc/apt/sources.list.d/*.sources")):
+    if path.endswith("/stockgame-src.sources"):
+        continue
+    for block in re.split(r"\n\s*\n", open(path).read()):
+        fields = {}
+        for line in block.splitlines():
+            if line.startswith("#") or ":" not in line or line[0].isspace():
+                continue
+            key, value = line.split(":", 1)
+            fields[key.strip()] = value.strip()
+        if "deb" in fields.get("Types", "").split() and "debian" in fields.get("URIs", "") \
+                and codename in fields.get("Suites", "").split() \
+                and fields.get("Enabled", "yes") != "no":
+            stanzas.append(fields)
+for path in ["/etc/apt/sources.list"] + sorted(glob.glob("/etc/apt/sources.list.d/*.list")):
+    try:
+        lines = open(path).read().splitlines()
+    except OSError:
+        continue
+    for line in lines:
+        m = re.match(r"deb\s+(\[[^\]]*\]\s+)?(\S+)\s+(\S+)\s+(.+)", line.strip())
+        if m and "debian" in m.group(2) and m.group(3) == codename:
+            stanza = {"URIs": m.group(2), "Suites": m.group(3), "Components": m.group(4)}
+            signed = re.search(r"signed-by=(\S+?)[\s\]]", m.group(1) or "")
+            if signed:
+                stanza["Signed-By"] = signed.group(1)
+            stanzas.append(stanza)
+for s in stanzas:
+    print("Types: deb-src")
+    for key in ("URIs", "Suites", "Components", "Signed-By"):
+        if key in s:
+            print(f"{key}: {s[key]}")
+    print()
+EOF
+)
+  [ -n "$entries" ] || { echo "windows.sh: no Debian archive among the machine's sources" >&2; exit 1; }
+  if [ ! -f "$src_list" ] || [ "$(cat "$src_list")" != "$entries" ]; then
+    echo "Adding Debian's source packages: $src_list"
+    printf '%s\n' "$entries" | $sudo tee "$src_list" >/dev/null
+    $sudo apt-get update -qq
+  fi
+}
+
+# The newest version of a source package the archives offer.
+source_version() {
+  local best="" v
+  for v in $(apt-cache showsrc "$1" 2>/dev/null | sed -n 's/^Version: //p'); do
+    if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
+  done
+  echo "$best"
+}
+
+add_source_entries
+sdl_version=$(source_version libsdl2)
+png_version=$(source_version libpng1.6)
+zlib_version=$(source_version zlib)
+for v in "$sdl_version" "$png_version" "$zlib_version"; do
+  [ -n "$v" ] || { echo "windows.sh: a source package is not offered (libsdl2, libpng1.6, zlib)" >&2; exit 1; }
+done
+compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpversion)
+key="sdl2-$sdl_version.png-$png_version.zlib-$zlib_version.gcc-$compiler_version.r$recipe"
+key=${key//[:~]/_}
+cache_root="${STOCKGAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/windows}"
+cache="$cache_root/$key"
+prefix="$cache/prefix"
+mkdir -p "$cache"
+# one build of the cache at a time; a second run waits and then finds it made
+exec 9>"$cache/lock"
+flock 9
+
+# --- the libraries, once ----------------------------------------------------------------------
+
+cross() { # cross <source> <build> <cmake options>...
+  local src=$1 out=$2
+  shift 2
+  cmake -S "$src" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >"$out.log" 2>&1 ||
+    { cat "$out.log" >&2; exit 1; }
+}
+
+build_libraries() {
+  local work="$cache/work"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work/src" "$prefix/include" "$prefix/lib" "$prefix/licences"
+  echo "Fetching Debian's sources of SDL2 $sdl_version, libpng $png_version, zlib $zlib_version"
+  (cd "$work/src" && apt-get source -qq -o APT::Sandbox::User=root \
+    "libsdl2=$sdl_version" "libpng1.6=$png_version" "zlib=$zlib_version" >"$work/src.log" 2>&1) ||
+    { cat "$work/src.log" >&2; exit 1; }
+  local sdl_src png_src zlib_src
+  sdl_src=$(find "$work/src" -maxdepth 1 -type d -name 'libsdl2-*')
+  png_src=$(find "$work/src" -maxdepth 1 -type d -name 'libpng1.6-*')
+  zlib_src=$(find "$work/src" -maxdepth 1 -type d -name 'zlib-*')
+
+  # zlib: its static library alone (Debian's sources lack the resource file of its DLL)
+  echo "Building zlib"
+  cross "$zlib_src" "$work/zlib"
+  cmake --build "$work/zlib" --target zlibstatic -j "$jobs" >>"$work/zlib.log" 2>&1 ||
+    { cat "$work/zlib.log" >&2; exit 1; }
+  cp "$work/zlib/libzlibstatic.a" "$prefix/lib/libz.a"
+  cp "$zlib_src/zlib.h" "$work/zlib/zconf.h" "$prefix/include/"
+
+  echo "Building libpng"
+  cross "$png_src" "$work/png" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF \
+    -DPNG_TESTS=OFF
+  cmake --build "$work/png" -j "$jobs" >>"$work/png.log" 2>&1 &&
+    cmake --install "$work/png" >>"$work/png.log" 2>&1 || { cat "$work/png.log" >&2; exit 1; }
+
+  echo "Building SDL2"
+  cross "$sdl_src" "$work/sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+    -DSDL2_DISABLE_UNINSTALL=ON
+  cmake --build "$work/sdl" -j "$jobs" >>"$work/sdl.log" 2>&1 &&
+    cmake --install "$work/sdl" >>"$work/sdl.log" 2>&1 || { cat "$work/sdl.log" >&2; exit 1; }
+
+  cp "$sdl_src/LICENSE.txt" "$prefix/licences/SDL2.txt"
+  cp "$png_src/LICENSE" "$prefix/licences/libpng.txt"
+  cp "$zlib_src/LICENSE" "$prefix/licences/zlib.txt"
+  rm -rf "$work"
+  touch "$cache/libraries.done"
+}
+
+build_googletest() {
+  local work="$cache/work-gtest"
+  rm -rf "$work"
+  mkdir -p "$work"
+  echo "Building GoogleTest"
+  cross /usr/src/googletest "$work/gtest" -DBUILD_GMOCK=OFF
+  cmake --build "$work/gtest" -j "$jobs" >>"$work/gtest.log" 2>&1 &&
+    cmake --install "$work/gtest" >>"$work/gtest.log" 2>&1 || { cat "$work/gtest.log" >&2; exit 1; }
+  rm -rf "$work"
+  touch "$cache/googletest.done"
+}
+
+[ -f "$cache/libraries.done" ] || build_libraries
+if [ "$tests" = 1 ]; then
+  gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+  [ "$(cat "$cache/googletest.done" 2>/dev/null)" = "$gtest_version" ] || {
+    build_googletest
+    echo "$gtest_version" >"$cache/googletest.done"
+  }
+fi
+flock -u 9
+
+# --- the game ---------------------------------------------------------------------------------
+
+# The build runs our make_icon under Wine (for the icon), in a Wine folder of its own.
+export WINEPREFIX="$cache_root/wine-build" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+[ -d "$WINEPREFIX" ] || wine wineboot --init >/dev/null 2>&1
+# CMake keeps the paths it found: a build made against another cache (other versions) starts
+# again.
+if [ "$(cat "$build/libraries" 2>/dev/null)" != "$prefix" ]; then
+  rm -rf "$build"
+  mkdir -p "$build"
+  echo "$prefix" >"$build/libraries"
+fi
+options=(-DSTOCKGAME_TESTS=OFF)
+[ "$tests" = 1 ] && options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
+cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+cmake --build "$build" -j "$jobs"
+
+version=$(sed -n 's/^project(stockgame VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+name="stockgame-$version-windows-x64"
+stage="$build/zip/$name"
+rm -rf "$build/zip" "$build/$name.zip"
+mkdir -p "$stage"
+x86_64-w64-mingw32-strip -o "$stage/stockgame.exe" "$build/stockgame.exe"
+cp -r "$here/data" "$stage/data"
+cp "$here/packaging/windows/README.txt" "$stage/README.txt"
+{
+  cat "$here/packaging/windows/LICENCE.txt"
+  printf '\n\n===== stockgame =====\n\n'
+  cat "$here/LICENSE"
+  for lib in SDL2 libpng zlib; do
+    printf '\n\n===== %s =====\n\n' "$lib"
+    cat "$prefix/licences/$lib.txt"
+  done
+  printf '\n\n===== MinGW-w64 runtime (winpthreads and the start-up code) =====\n\n'
+  cat /usr/share/doc/mingw-w64-x86-64-dev/copyright
+} >"$stage/LICENCE.txt"
+# Windows' own line ends in the texts a player opens
+sed -i 's/$/\r/' "$stage/README.txt" "$stage/LICENCE.txt"
+(cd "$build/zip" && cmake -E tar cf "$build/$name.zip" --format=zip "$name")
+echo "The Windows version is $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
