@@ -50,6 +50,5 @@ bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
         DeleteFileW(temporary.c_str());
         return false;
     }
-    filesWritten();
     return true;
 }
