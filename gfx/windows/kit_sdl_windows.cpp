@@ -7,6 +7,7 @@
 #include "gfx/kit_sdl_desktop.h"
 
 #include "gfx/kit.h"
+#include "gfx/windows/wide.h"
 
 #include <windows.h>
 
@@ -21,15 +22,6 @@ constexpr char APP_FOLDER[] = "stockgame";
 constexpr char LOG_FILE[] = "stockgame.log";
 constexpr char DATA_ENV[] = "STOCKGAME_DATA";
 constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
-
-std::wstring wide(const std::string& utf8) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, w.data(), n);
-    w.resize(static_cast<size_t>(n - 1));
-    return w;
-}
 
 // Taken from SDL and freed at once.
 std::string sdlString(char* s) {

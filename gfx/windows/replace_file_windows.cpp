@@ -2,6 +2,7 @@
 // disk and moved over the old file in one step, so a crash or a full disk never leaves a slot
 // or the score table half-written. (A plain rename does not replace a file that exists.)
 #include "gfx/kit.h"
+#include "gfx/windows/wide.h"
 
 #include <windows.h>
 
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring wide(const std::string& utf8) {
-    const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
-    if (n <= 0) return {};
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, w.data(), n);
-    w.resize(static_cast<size_t>(n - 1));
-    return w;
-}
 
 bool writeWhole(HANDLE file, const std::vector<uint8_t>& bytes) {
     size_t done = 0;
