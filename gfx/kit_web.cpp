@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <string>
@@ -70,12 +71,14 @@ EM_JS(double, kitSecondsSinceMidnight, (), {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
-EM_JS(void, kitPutFrame, (const uint8_t* rgba, int width, int height), {
+// Rows `top` to `top + rows` of the frame at `rgba` onto the canvas; the rest of the canvas
+// keeps what it shows.
+EM_JS(void, kitPutRows, (const uint8_t* rgba, int width, int top, int rows), {
     const canvas = document.querySelector('#screen');
     if (!canvas) return;
-    if (!Module.kitContext) Module.kitContext = canvas.getContext('2d');
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    Module.kitContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+    if (!Module.kitContext) Module.kitContext = canvas.getContext('2d', { alpha: false });
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
+    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
 });
 
 // A short square wave; the audio context sleeps again when the last bell is over, so an idle
@@ -144,7 +147,11 @@ EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const c
 
 // --- the frame ------------------------------------------------------------------------------
 
+constexpr size_t ROW_BYTES = SCREEN_W * 4;
 std::array<uint8_t, SCREEN_W * SCREEN_H * 4> frame;
+// What the canvas shows now; `canvasKnown` is false until the first frame reached it.
+std::array<uint8_t, SCREEN_W * SCREEN_H * 4> onCanvas;
+bool canvasKnown = false;
 
 void putColour(size_t at, uint8_t index) {
     const uint8_t* rgb = &kit::registers[index * 3u];
@@ -332,11 +339,26 @@ struct WebBackend final : kit::Backend {
         if (wakeOnInput) kitWake();
     }
 
+    // Only the rows that differ from what the canvas shows go to it (the pointer's old and
+    // new places among them), so a step of the ticker sends its strip and a frame without a
+    // change sends nothing.
     void present() {
         if (kit::frameVersion == presentedVersion) return;
         presentedVersion = kit::frameVersion;
         composeFrame(true);
-        kitPutFrame(frame.data(), SCREEN_W, SCREEN_H);
+        auto row = [](auto& pixels, int y) {
+            return pixels.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(y) * ROW_BYTES);
+        };
+        auto same = [&](int y) {
+            return canvasKnown && std::equal(row(frame, y), row(frame, y + 1), row(onCanvas, y));
+        };
+        int top = 0, bottom = SCREEN_H;
+        while (top < bottom && same(top)) top++;
+        while (bottom > top && same(bottom - 1)) bottom--;
+        if (top == bottom) return;
+        std::copy(row(frame, top), row(frame, bottom), row(onCanvas, top));
+        canvasKnown = true;
+        kitPutRows(frame.data(), SCREEN_W, top, bottom - top);
     }
 
     // --- events -----------------------------------------------------------------------------
