@@ -10,8 +10,9 @@
 
 const VERSION = '@VERSION@';
 const FILES = @FILES@;
-const CACHE = 'stockgame-' + VERSION;
-const PREFIX = 'stockgame-';
+// Named by the worker's scope too: two copies of the game on one host keep their own files.
+const PREFIX = 'stockgame ' + self.registration.scope + ' ';
+const CACHE = PREFIX + VERSION;
 
 self.addEventListener('install', event => {
   // Every file asked of the server again (an unchanged one answers 304 at little cost), as a

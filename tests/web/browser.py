@@ -9,9 +9,12 @@ POINTER_CORNER box.
 
 import base64
 import functools
+import glob
 import http.server
+import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -54,16 +57,53 @@ def find_program(name, setting):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """A static host that serves a file's .gz copy, where one lies beside it, to a browser that
+    takes gzip, and counts what it sends."""
+
+    sent = None  # [(path, status, bytes of the body)], shared by the server's threads
+
     def log_message(self, *args):
         pass
+
+    def send_head(self):
+        self.encoded = None
+        path = http.server.SimpleHTTPRequestHandler.translate_path(self, self.path)
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+            self.encoded = path + ".gz"
+        return super().send_head()
+
+    def translate_path(self, path):
+        return self.encoded or super().translate_path(path)
+
+    def guess_type(self, path):
+        return super().guess_type(path[:-3] if self.encoded else path)
+
+    def end_headers(self):
+        if getattr(self, "encoded", None):
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Vary", "Accept-Encoding")
+        super().end_headers()
+
+    def send_header(self, keyword, value):
+        if keyword == "Content-Length":
+            self.length = int(value)
+        super().send_header(keyword, value)
+
+    def log_request(self, code="-", size="-"):
+        if self.sent is not None:
+            self.sent.append((self.path, int(code), getattr(self, "length", 0)))
+        self.length = 0
 
 
 class Site:
     """The site folder served on 127.0.0.1 on a free port, in a thread of this process."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    def __init__(self, folder, port=0):
+        self.folder = folder
+        self.sent = []
+        handler = functools.partial(type("Handler", (QuietHandler,), {"sent": self.sent}),
+                                    directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
@@ -78,6 +118,44 @@ def copy_site(folder):
     copy = tempfile.mkdtemp(prefix="stockgame-site.")
     shutil.copytree(folder, copy, dirs_exist_ok=True)
     return copy
+
+
+def site_file(folder, pattern):
+    """The one file of the site whose name matches `pattern` (stockgame.*.wasm)."""
+    found = glob.glob(os.path.join(folder, pattern))
+    if len(found) != 1:
+        raise Failure(f"{len(found)} files {pattern} in {folder}, not one")
+    return found[0]
+
+
+PACK_MAGIC = b"STOCKPAK"
+
+
+def read_pack(path):
+    """The data package as {name: bytes}, in its order."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    if raw[:8] != PACK_MAGIC:
+        raise Failure(f"{path} is no data package")
+    length = struct.unpack_from("<I", raw, 8)[0]
+    at, files = 12 + length, {}
+    for name, size in json.loads(raw[12:12 + length]):
+        files[name] = raw[at:at + size]
+        at += size
+    return files
+
+
+def change_pack(folder, change):
+    """The site's data package with `change` done to its {name: bytes}, written over it in
+    place; its compressed copies, now stale, go."""
+    path = site_file(folder, "data.*.pack")
+    files = read_pack(path)
+    change(files)
+    index = json.dumps([[n, len(b)] for n, b in files.items()]).encode()
+    with open(path, "wb") as f:
+        f.write(PACK_MAGIC + struct.pack("<I", len(index)) + index + b"".join(files.values()))
+    for stale in glob.glob(path + ".*"):
+        os.remove(stale)
 
 
 class Browser:
