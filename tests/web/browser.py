@@ -83,6 +83,9 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Content-Encoding", "gzip")
             self.send_header("Vary", "Accept-Encoding")
         super().end_headers()
+        if self.sent is not None:
+            self.sent.append((self.path, self.status, getattr(self, "length", 0)))
+        self.length = 0
 
     def send_header(self, keyword, value):
         if keyword == "Content-Length":
@@ -90,9 +93,7 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         super().send_header(keyword, value)
 
     def log_request(self, code="-", size="-"):
-        if self.sent is not None:
-            self.sent.append((self.path, int(code), getattr(self, "length", 0)))
-        self.length = 0
+        self.status = int(code)
 
 
 class Site:
