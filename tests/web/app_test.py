@@ -29,7 +29,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import (ENTER, TIMEOUT_S, Browser, Failure, Site, copy_site, note,  # noqa: E402
+from browser import (ENTER, SCREEN, TIMEOUT_S, Browser, Failure, Site, copy_site, note,  # noqa: E402
                      site_file)
 from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
                       new_game, processor_share, run, slot1_named, to_main_menu)
@@ -270,7 +270,7 @@ def time_to_info(b, url):
     b.open(url)
     return b.driver.execute_async_script(f"""
         const done = arguments[arguments.length - 1];
-        const c = document.querySelector('canvas').getContext('2d');
+        const c = {SCREEN};
         const look = () => {{
           const d = c.getImageData({INFO_PIXEL[0]}, {INFO_PIXEL[1]}, 1, 1).data;
           if (d[0] + d[1] + d[2] > 0) done(performance.now());

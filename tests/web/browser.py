@@ -1,8 +1,9 @@
 """The browser version under test: a static server for the site and headless Chromium driving
 the page like a player, with the canvas read back pixel by pixel.
 
-Pixels are read from the page's first <canvas>, which holds the 320x200 frame as the colour
-registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in. Before a
+Pixels are read from the page's screen (the 2D context the game draws into: the first
+<canvas>, or the OffscreenCanvas it hands its drawing to), which holds the 320x200 frame as the
+colour registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in. Before a
 comparison the pointer is parked on the bottom-right corner, where it covers at most the
 POINTER_CORNER box.
 """
@@ -20,6 +21,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -38,6 +40,9 @@ CHROMIUM_FLAGS = [
 POINTER_CORNER = (W - 16, H - 24, 16, 24)
 
 ENTER, ESC, DOWN, UP = Keys.ENTER, Keys.ESCAPE, Keys.ARROW_DOWN, Keys.ARROW_UP
+# The page's screen as a 2D context, in a script of the page.
+SCREEN = ("((window.Module && Module.page && Module.page.screen) ||"
+          " document.querySelector('canvas').getContext('2d'))")
 
 
 class Failure(Exception):
@@ -230,7 +235,7 @@ class Browser:
         """The first canvas as W*H (r, g, b) tuples, row by row."""
         data = self.js("""
             const c = document.querySelector('canvas');
-            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const d = """ + SCREEN + """.getImageData(0, 0, c.width, c.height).data;
             let s = '';
             for (let i = 0; i < d.length; i += 0x8000)
               s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
@@ -242,10 +247,11 @@ class Browser:
 
     def save_png(self, name):
         """The canvas as <out>/<name>.png, for the record and for screen.py checks."""
-        data = self.js("return document.querySelector('canvas').toDataURL('image/png');")
+        rgb = b"".join(b"\0" + bytes(v for p in row for v in p)
+                       for row in (self.frame()[y * W:(y + 1) * W] for y in range(H)))
         path = os.path.join(self.out, name + ".png")
         with open(path, "wb") as f:
-            f.write(base64.b64decode(data.split(",", 1)[1]))
+            f.write(png(W, H, rgb))
         self.shots += 1
         return path
 
@@ -306,6 +312,15 @@ class Browser:
 
     def park(self):
         self.move(W - 1, H - 1)
+
+
+def png(width, height, rows):
+    """An 8-bit RGB PNG of `rows` (each a filter byte, then its pixels)."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def crop(frame, x, y, w, h):

@@ -31,8 +31,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import (DOWN, ENTER, H, POINTER_CORNER, TIMEOUT_S, W, ActionChains,  # noqa: E402
-                     Browser, Failure, Keys, Site, change_pack, copy_site, crop, note, palette,
+from browser import (DOWN, ENTER, H, POINTER_CORNER, SCREEN, TIMEOUT_S, W,  # noqa: E402
+                     ActionChains, Browser, Failure, Keys, Site, change_pack, copy_site, crop, note, palette,
                      pcx_picture, read_text, screen_check, site_file)
 
 # The game's own texts and places (as the window tests check them), and the page's.
@@ -517,7 +517,7 @@ def ticker_rows(b, wait_ms):
     """The ticker's rows now and wait_ms later (page time), as colour-index-free bytes."""
     return b.driver.execute_async_script(f"""
         const done = arguments[arguments.length - 1];
-        const c = document.querySelector('canvas').getContext('2d');
+        const c = {SCREEN};
         const rows = () =>
           Array.from(c.getImageData(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]}).data);
         const first = rows(), t0 = performance.now();
