@@ -247,8 +247,9 @@ class Browser:
 
     def save_png(self, name):
         """The canvas as <out>/<name>.png, for the record and for screen.py checks."""
-        rgb = b"".join(b"\0" + bytes(v for p in row for v in p)
-                       for row in (self.frame()[y * W:(y + 1) * W] for y in range(H)))
+        frame = self.frame()
+        rgb = b"".join(b"\0" + bytes(v for p in frame[y * W:(y + 1) * W] for v in p)
+                       for y in range(H))
         path = os.path.join(self.out, name + ".png")
         with open(path, "wb") as f:
             f.write(png(W, H, rgb))
