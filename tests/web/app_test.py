@@ -382,7 +382,7 @@ setInterval(() => {
 }, 40);
 </script></body></html>
 """
-SETTLE_S = 3
+SETTLE_S = 5
 
 
 def cost(site, data, out, seconds=20.0):
