@@ -18,7 +18,6 @@ while it waits.
                                            (the ticker beside a bare canvas strip's cost)
 """
 
-import hashlib
 import json
 import os
 import shutil
@@ -30,8 +29,8 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import (ENTER, SCREEN, TIMEOUT_S, Browser, Failure, Site, copy_site, note,  # noqa: E402
-                     site_file)
+from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, Browser, Failure, Site,  # noqa: E402
+                     copy_site, note, site_file)
 from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
                       new_game, processor_share, run, slot1_named, to_main_menu)
 
@@ -98,14 +97,13 @@ def next_day(b, name):
     return b.settled(name, lambda f: differs(f, before, PANEL))
 
 
-def load_screen_names(b, data, suffix, names):
-    """From the main menu: the load screen, slot 1 named names[0]; back to the menu."""
-    from web_test import DOWN
+def check_slot1(b, data, suffix, name):
+    """From the main menu to the load screen, where slot 1 is named `name`."""
     b.press(DOWN, ENTER)
     b.settled("load_screen" + suffix)
     png = os.path.join(b.out, f"load_screen{suffix}.png")
-    if not slot1_named(png, data, names[0]):
-        raise Failure(f"slot 1 is not named {names[0]} on the load screen")
+    if not slot1_named(png, data, name):
+        raise Failure(f"slot 1 is not named {name} on the load screen")
 
 
 # --- offline ---------------------------------------------------------------------------------
@@ -137,7 +135,7 @@ def offline(site, data, out):
 
         b.reload()
         to_main_menu(b, data, "_reloaded")
-        load_screen_names(b, data, "_reloaded", ["OFFLINE"])
+        check_slot1(b, data, "_reloaded", "OFFLINE")
         note("reloaded offline: slot 1 is there")
     finally:
         for line in b.console():
@@ -250,7 +248,7 @@ def update(site, data, out):
         note(f"the next start runs {build['js']} and {build['wasm']}, both as hashed")
 
         to_main_menu(b, data, "_new")
-        load_screen_names(b, data, "_new", ["BEFORE"])
+        check_slot1(b, data, "_new", "BEFORE")
         cfg = b.js("return Module.FS.readFile('/saves/stock.cfg', { encoding: 'utf8' });")
         if cfg != " 1 \r\n 1 \r\n 0 \r\n 0 \r\n":
             raise Failure(f"stock.cfg under the new version reads {cfg!r}")

@@ -3,9 +3,9 @@ the page like a player, with the canvas read back pixel by pixel.
 
 Pixels are read from the page's screen (the 2D context the game draws into: the first
 <canvas>, or the OffscreenCanvas it hands its drawing to), which holds the 320x200 frame as the
-colour registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in. Before a
-comparison the pointer is parked on the bottom-right corner, where it covers at most the
-POINTER_CORNER box.
+colour registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in.
+Before a comparison the pointer is parked on the bottom-right corner, where it covers at most
+the POINTER_CORNER box.
 """
 
 import base64
@@ -320,7 +320,8 @@ def png(width, height, rows):
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
             + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 

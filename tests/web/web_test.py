@@ -32,8 +32,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, H, POINTER_CORNER, SCREEN, TIMEOUT_S, W,  # noqa: E402
-                     ActionChains, Browser, Failure, Keys, Site, change_pack, copy_site, crop, note, palette,
-                     pcx_picture, read_text, screen_check, site_file)
+                     ActionChains, Browser, Failure, Keys, Site, change_pack, copy_site, crop,
+                     note, palette, pcx_picture, read_text, screen_check, site_file)
 
 # The game's own texts and places (as the window tests check them), and the page's.
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
@@ -378,7 +378,8 @@ def files(site, data, out):
         ("missing font", lambda d: change_pack(d, lambda f: f.pop("stock.fnt")),
          MISSING_FONT, 0, True),
         ("changed picture",
-         lambda d: change_pack(d, lambda f: f.update({"pcx/mainmen.pcx": f["pcx/mainmen.pcx"][:300]})),
+         lambda d: change_pack(d, lambda f: f.update(
+             {"pcx/mainmen.pcx": f["pcx/mainmen.pcx"][:300]})),
          CHANGED_PICTURE, 3, True),
         ("missing program", lambda d: remove_all(site_file(d, "stockgame.*.wasm")),
          MISSING_PROGRAM, 0, False),
