@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -70,12 +72,16 @@ EM_JS(double, kitSecondsSinceMidnight, (), {
     return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
 });
 
-EM_JS(void, kitPutFrame, (const uint8_t* rgba, int width, int height), {
-    const canvas = document.querySelector('#screen');
-    if (!canvas) return;
-    if (!Module.kitContext) Module.kitContext = canvas.getContext('2d');
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-    Module.kitContext.putImageData(new ImageData(pixels, width, height), 0, 0);
+// Rows `top` to `top + rows` of the frame at `rgba` onto the canvas; the rest of the canvas
+// keeps what it shows.
+EM_JS(void, kitPutRows, (const uint8_t* rgba, int width, int top, int rows), {
+    if (!Module.kitContext) {
+        const canvas = document.querySelector('#screen');
+        Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
+        if (!Module.kitContext) return;
+    }
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
+    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
 });
 
 // A short square wave; the audio context sleeps again when the last bell is over, so an idle
@@ -144,29 +150,113 @@ EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const c
 
 // --- the frame ------------------------------------------------------------------------------
 
-std::array<uint8_t, SCREEN_W * SCREEN_H * 4> frame;
+using Rgba = std::array<uint8_t, SCREEN_W * SCREEN_H * 4>;
 
-void putColour(size_t at, uint8_t index) {
-    const uint8_t* rgb = &kit::registers[index * 3u];
-    for (size_t k = 0; k < 3; k++) frame[at * 4 + k] = kit::widenColour(rgb[k]);
-    frame[at * 4 + 3] = 255;
+bool pictureVisible() {
+    return kit::graphicsMode && kit::displayEnabled;
 }
 
-// The frame as the registers show it; with `pointer`, the pointer painted over it. Text mode
+void putColour(Rgba& out, size_t at, uint8_t index) {
+    const uint8_t* rgb = &kit::registers[index * 3u];
+    for (size_t k = 0; k < 3; k++) out[at * 4 + k] = kit::widenColour(rgb[k]);
+    out[at * 4 + 3] = 255;
+}
+
+// Rows [top, bottom) of the frame as the registers show them, without the pointer. Text mode
 // and a display switched off show black.
-void composeFrame(bool pointer) {
-    const bool visible = kit::graphicsMode && kit::displayEnabled;
-    for (size_t i = 0; i < kit::screen.size(); i++) {
+void composeRows(Rgba& out, int top, int bottom) {
+    const bool visible = pictureVisible();
+    for (size_t i = static_cast<size_t>(top) * SCREEN_W; i < static_cast<size_t>(bottom) * SCREEN_W;
+         i++) {
         if (visible) {
-            putColour(i, kit::screen[i]);
+            putColour(out, i, kit::screen[i]);
         } else {
-            frame[i * 4] = frame[i * 4 + 1] = frame[i * 4 + 2] = 0;
-            frame[i * 4 + 3] = 255;
+            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 0;
+            out[i * 4 + 3] = 255;
         }
     }
-    if (pointer && visible && kit::pointer.shown && kit::pointer.hasCursor)
-        kit::forEachPointerPixel(putColour);
 }
+
+bool pointerVisible() {
+    return pictureVisible() && kit::pointer.shown && kit::pointer.hasCursor;
+}
+
+void paintPointer(Rgba& out) {
+    kit::forEachPointerPixel([&](size_t at, uint8_t index) { putColour(out, at, index); });
+}
+
+// The rows [top, bottom) the pointer covers now, empty when it is not shown.
+std::pair<int, int> pointerRows() {
+    int top = SCREEN_H, bottom = 0;
+    if (pointerVisible()) {
+        kit::forEachPointerPixel([&](size_t at, uint8_t) {
+            const int y = static_cast<int>(at / SCREEN_W);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        });
+    }
+    return {top, std::max(top, bottom)};
+}
+
+// What the canvas shows, kept beside the game's frame so that only what changed is sent: the
+// rows whose pixels changed, the pointer's old and new rows, and everything when the registers
+// or the display changed.
+struct Canvas {
+    Rgba pixels{};                                      // as on the canvas, the pointer in it
+    std::array<uint8_t, SCREEN_W * SCREEN_H> indices{}; // the frame these rows were made from
+    Palette registers{};
+    bool visible = false;
+    bool known = false; // false until the first frame reached the canvas
+    std::pair<int, int> pointer{SCREEN_H, SCREEN_H};
+    // the pointer as it was drawn: shown or not, where, which picture
+    bool pointerShown = false;
+    int pointerX = -1, pointerY = -1;
+    CursorImage cursor{};
+
+    void update() {
+        std::array<bool, SCREEN_H> changed{};
+        const bool all = !known || visible != pictureVisible() || registers != kit::registers;
+        for (int y = 0; y < SCREEN_H; y++) {
+            const auto row = static_cast<std::ptrdiff_t>(y) * SCREEN_W;
+            changed[static_cast<size_t>(y)] =
+                all || !std::equal(kit::screen.begin() + row, kit::screen.begin() + row + SCREEN_W,
+                                   indices.begin() + row);
+        }
+        const auto newPointer = pointerRows();
+        const bool pointerMoved = pointerShown != pointerVisible() || pointerX != kit::pointer.x ||
+                                  pointerY != kit::pointer.y || cursor != kit::pointer.cursor;
+        if (pointerMoved)
+            for (const auto& [top, bottom] : {pointer, newPointer})
+                for (int y = top; y < bottom; y++) changed[static_cast<size_t>(y)] = true;
+
+        for (int y = 0; y < SCREEN_H; y++)
+            if (changed[static_cast<size_t>(y)]) composeRows(pixels, y, y + 1);
+        if (pointerVisible()) paintPointer(pixels);
+        std::copy(kit::screen.begin(), kit::screen.end(), indices.begin());
+        registers = kit::registers;
+        visible = pictureVisible();
+        known = true;
+        pointer = newPointer;
+        pointerShown = pointerVisible();
+        pointerX = kit::pointer.x;
+        pointerY = kit::pointer.y;
+        cursor = kit::pointer.cursor;
+
+        // each run of changed rows in one piece
+        for (int y = 0; y < SCREEN_H;) {
+            if (!changed[static_cast<size_t>(y)]) {
+                y++;
+                continue;
+            }
+            int end = y;
+            while (end < SCREEN_H && changed[static_cast<size_t>(end)]) end++;
+            kitPutRows(pixels.data(), SCREEN_W, y, end - y);
+            y = end;
+        }
+    }
+};
+
+Canvas canvas;
 
 // --- keys -----------------------------------------------------------------------------------
 
@@ -332,11 +422,12 @@ struct WebBackend final : kit::Backend {
         if (wakeOnInput) kitWake();
     }
 
+    // Only what changed goes to the canvas, so a step of the ticker sends its strip and a
+    // frame without a change sends nothing.
     void present() {
         if (kit::frameVersion == presentedVersion) return;
         presentedVersion = kit::frameVersion;
-        composeFrame(true);
-        kitPutFrame(frame.data(), SCREEN_W, SCREEN_H);
+        canvas.update();
     }
 
     // --- events -----------------------------------------------------------------------------
@@ -455,8 +546,9 @@ struct WebBackend final : kit::Backend {
     static void saveScreenshot() {
         char name[32];
         std::snprintf(name, sizeof name, "stockgame-%03d.png", screenshotCount++);
-        composeFrame(false);
-        kitDownloadPng(frame.data(), SCREEN_W, SCREEN_H, name);
+        static Rgba shot;
+        composeRows(shot, 0, SCREEN_H);
+        kitDownloadPng(shot.data(), SCREEN_W, SCREEN_H, name);
     }
 };
 

@@ -1,22 +1,27 @@
 """The browser version under test: a static server for the site and headless Chromium driving
 the page like a player, with the canvas read back pixel by pixel.
 
-Pixels are read from the page's first <canvas>, which holds the 320x200 frame as the colour
-registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in. Before a
-comparison the pointer is parked on the bottom-right corner, where it covers at most the
-POINTER_CORNER box.
+Pixels are read from the page's screen (the 2D context the game draws into: the first
+<canvas>, or the OffscreenCanvas it hands its drawing to), which holds the 320x200 frame as the
+colour registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in.
+Before a comparison the pointer is parked on the bottom-right corner, where it covers at most
+the POINTER_CORNER box.
 """
 
 import base64
 import functools
+import glob
 import http.server
+import json
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
@@ -35,6 +40,9 @@ CHROMIUM_FLAGS = [
 POINTER_CORNER = (W - 16, H - 24, 16, 24)
 
 ENTER, ESC, DOWN, UP = Keys.ENTER, Keys.ESCAPE, Keys.ARROW_DOWN, Keys.ARROW_UP
+# The page's screen as a 2D context, in a script of the page.
+SCREEN = ("((window.Module && Module.page && Module.page.screen) ||"
+          " document.querySelector('canvas').getContext('2d'))")
 
 
 class Failure(Exception):
@@ -54,16 +62,54 @@ def find_program(name, setting):
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    """A static host that serves a file's .gz copy, where one lies beside it, to a browser that
+    takes gzip, and counts what it sends."""
+
+    sent = None  # [(path, status, bytes of the body)], shared by the server's threads
+
     def log_message(self, *args):
         pass
+
+    def send_head(self):
+        self.encoded = None
+        path = http.server.SimpleHTTPRequestHandler.translate_path(self, self.path)
+        if "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(path + ".gz"):
+            self.encoded = path + ".gz"
+        return super().send_head()
+
+    def translate_path(self, path):
+        return self.encoded or super().translate_path(path)
+
+    def guess_type(self, path):
+        return super().guess_type(path[:-3] if self.encoded else path)
+
+    def end_headers(self):
+        if getattr(self, "encoded", None):
+            self.send_header("Content-Encoding", "gzip")
+            self.send_header("Vary", "Accept-Encoding")
+        super().end_headers()
+        if self.sent is not None:
+            self.sent.append((self.path, self.status, getattr(self, "length", 0)))
+        self.length = 0
+
+    def send_header(self, keyword, value):
+        if keyword == "Content-Length":
+            self.length = int(value)
+        super().send_header(keyword, value)
+
+    def log_request(self, code="-", size="-"):
+        self.status = int(code)
 
 
 class Site:
     """The site folder served on 127.0.0.1 on a free port, in a thread of this process."""
 
-    def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    def __init__(self, folder, port=0):
+        self.folder = folder
+        self.sent = []
+        handler = functools.partial(type("Handler", (QuietHandler,), {"sent": self.sent}),
+                                    directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
         self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
@@ -78,6 +124,44 @@ def copy_site(folder):
     copy = tempfile.mkdtemp(prefix="stockgame-site.")
     shutil.copytree(folder, copy, dirs_exist_ok=True)
     return copy
+
+
+def site_file(folder, pattern):
+    """The one file of the site whose name matches `pattern` (stockgame.*.wasm)."""
+    found = glob.glob(os.path.join(folder, pattern))
+    if len(found) != 1:
+        raise Failure(f"{len(found)} files {pattern} in {folder}, not one")
+    return found[0]
+
+
+PACK_MAGIC = b"STOCKPAK"
+
+
+def read_pack(path):
+    """The data package as {name: bytes}, in its order."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    if raw[:8] != PACK_MAGIC:
+        raise Failure(f"{path} is no data package")
+    length = struct.unpack_from("<I", raw, 8)[0]
+    at, files = 12 + length, {}
+    for name, size in json.loads(raw[12:12 + length]):
+        files[name] = raw[at:at + size]
+        at += size
+    return files
+
+
+def change_pack(folder, change):
+    """The site's data package with `change` done to its {name: bytes}, written over it in
+    place; its compressed copies, now stale, go."""
+    path = site_file(folder, "data.*.pack")
+    files = read_pack(path)
+    change(files)
+    index = json.dumps([[n, len(b)] for n, b in files.items()]).encode()
+    with open(path, "wb") as f:
+        f.write(PACK_MAGIC + struct.pack("<I", len(index)) + index + b"".join(files.values()))
+    for stale in glob.glob(path + ".*"):
+        os.remove(stale)
 
 
 class Browser:
@@ -151,7 +235,7 @@ class Browser:
         """The first canvas as W*H (r, g, b) tuples, row by row."""
         data = self.js("""
             const c = document.querySelector('canvas');
-            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            const d = """ + SCREEN + """.getImageData(0, 0, c.width, c.height).data;
             let s = '';
             for (let i = 0; i < d.length; i += 0x8000)
               s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
@@ -163,10 +247,12 @@ class Browser:
 
     def save_png(self, name):
         """The canvas as <out>/<name>.png, for the record and for screen.py checks."""
-        data = self.js("return document.querySelector('canvas').toDataURL('image/png');")
+        frame = self.frame()
+        rgb = b"".join(b"\0" + bytes(v for p in frame[y * W:(y + 1) * W] for v in p)
+                       for y in range(H))
         path = os.path.join(self.out, name + ".png")
         with open(path, "wb") as f:
-            f.write(base64.b64decode(data.split(",", 1)[1]))
+            f.write(png(W, H, rgb))
         self.shots += 1
         return path
 
@@ -227,6 +313,16 @@ class Browser:
 
     def park(self):
         self.move(W - 1, H - 1)
+
+
+def png(width, height, rows):
+    """An 8-bit RGB PNG of `rows` (each a filter byte, then its pixels)."""
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def crop(frame, x, y, w, h):

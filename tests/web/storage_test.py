@@ -196,7 +196,7 @@ def quota(site, data, out):
     try:
         # Chromium holds a database to its origin's quota when it makes it: the room is
         # taken away before the game's first start in this profile
-        b.open(site.url + "data/files.txt")
+        b.open(site.url + "stockgame.webmanifest")
         set_quota(b, site, 1024)
         b.open(site.url)
         to_main_menu(b, data)
@@ -370,7 +370,7 @@ def old_storage(site, data, out):
     b = Browser(out)
     try:
         # the release before's database, made on the site's origin before the game starts
-        b.open(site.url + "data/files.txt")
+        b.open(site.url + "stockgame.webmanifest")
         result = b.driver.execute_async_script(PUT_OLD, dump)
         if result != "ok":
             raise Failure(f"the old storage could not be made: {result}")

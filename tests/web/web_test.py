@@ -31,9 +31,9 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import (DOWN, ENTER, H, POINTER_CORNER, TIMEOUT_S, W, ActionChains,  # noqa: E402
-                     Browser, Failure, Keys, Site, copy_site, crop, note, palette, pcx_picture,
-                     read_text, screen_check)
+from browser import (DOWN, ENTER, H, POINTER_CORNER, SCREEN, TIMEOUT_S, W,  # noqa: E402
+                     ActionChains, Browser, Failure, Keys, Site, change_pack, copy_site, crop,
+                     note, palette, pcx_picture, read_text, screen_check, site_file)
 
 # The game's own texts and places (as the window tests check them), and the page's.
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
@@ -364,20 +364,24 @@ def reload_mid_save(site, data, out):
         b.close()
 
 
-def truncate(path, size):
-    with open(path, "r+b") as f:
-        f.truncate(size)
+def remove_all(path):
+    """A file of the site and its compressed copies."""
+    for name in [path, path + ".gz", path + ".br"]:
+        if os.path.exists(name):
+            os.remove(name)
 
 
 def files(site, data, out):
     cases = [
         # case, what is done to a copy of the site, the page's message, spaces to reach it,
         # whether the program ran (and the page says it ended)
-        ("missing font", lambda d: os.remove(os.path.join(d, "data", "stock.fnt")),
+        ("missing font", lambda d: change_pack(d, lambda f: f.pop("stock.fnt")),
          MISSING_FONT, 0, True),
-        ("changed picture", lambda d: truncate(os.path.join(d, "data", "pcx", "mainmen.pcx"), 300),
+        ("changed picture",
+         lambda d: change_pack(d, lambda f: f.update(
+             {"pcx/mainmen.pcx": f["pcx/mainmen.pcx"][:300]})),
          CHANGED_PICTURE, 3, True),
-        ("missing program", lambda d: os.remove(os.path.join(d, "stockgame.wasm")),
+        ("missing program", lambda d: remove_all(site_file(d, "stockgame.*.wasm")),
          MISSING_PROGRAM, 0, False),
     ]
     for case, damage, expected, spaces, ran in cases:
@@ -514,7 +518,7 @@ def ticker_rows(b, wait_ms):
     """The ticker's rows now and wait_ms later (page time), as colour-index-free bytes."""
     return b.driver.execute_async_script(f"""
         const done = arguments[arguments.length - 1];
-        const c = document.querySelector('canvas').getContext('2d');
+        const c = {SCREEN};
         const rows = () =>
           Array.from(c.getImageData(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]}).data);
         const first = rows(), t0 = performance.now();
