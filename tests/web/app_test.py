@@ -16,6 +16,9 @@ while it waits.
   app_test.py cost <site> <data> <out> [s] the tab's processor time on the main menu and the game
                                            screen, the ticker off and running, against the goals
                                            (the ticker beside a bare canvas strip's cost)
+  app_test.py floor <site> <data> <out> [s] a benchmark: what the browser charges a bare page
+                                           for a timer and for a strip changed 5 to 50 times a
+                                           second
 """
 
 import json
@@ -362,12 +365,20 @@ def install(site, data, out):
 # --- cost ------------------------------------------------------------------------------------
 
 # What this browser charges for any strip of a canvas changed 25 times a second, whoever draws
-# it: a page of the game's layout whose OffscreenCanvas gets a 320x7 strip every 40 ms.
+# it: a page of the game's layout whose canvas, drawn as the page draws its screen, gets a
+# 320x7 strip every 40 ms (every INTERVAL ms; with DRAW false the timer runs and nothing
+# changes).
 STRIP_PAGE = """<!doctype html><html><body style="margin:0;height:100vh;display:flex;
 align-items:center;justify-content:center;background:#000">
 <canvas width="320" height="200" style="width:min(100vw,133vh);height:min(75vw,100vh);
 image-rendering:pixelated"></canvas><script>
-const c = document.querySelector('canvas').transferControlToOffscreen().getContext('2d');
+let canvas = document.querySelector('canvas');
+let c = canvas.getContext('2d', { alpha: false, desynchronized: true });
+if (!c.getContextAttributes().desynchronized) {
+  const fresh = canvas.cloneNode();
+  canvas.replaceWith(fresh);
+  c = fresh.transferControlToOffscreen().getContext('2d', { alpha: false });
+}
 const strip = new ImageData(320, 7);
 let n = 0;
 setInterval(() => {
@@ -376,46 +387,59 @@ setInterval(() => {
     strip.data[i] = (i + 8 * n) & 255;
     strip.data[i + 3] = 255;
   }
-  c.putImageData(strip, 0, 11);
-}, 40);
+  if (DRAW) c.putImageData(strip, 0, 11);
+}, INTERVAL);
 </script></body></html>
 """
+
+
+def strip_page(interval_ms=40, draw=True):
+    return STRIP_PAGE.replace("INTERVAL", str(interval_ms)).replace("DRAW", str(draw).lower())
+
+
+def page_shares(out, html, seconds):
+    """The (renderer, whole browser, seconds) shares of a page of our own over the two halves
+    of `seconds`, after it settled."""
+    folder = tempfile.mkdtemp(prefix="stockgame-strip.")
+    with open(os.path.join(folder, "index.html"), "w") as f:
+        f.write(html)
+    site = Site(folder)
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        time.sleep(SETTLE_S)
+        return [processor_share(b, seconds / 2) for _ in range(2)]
+    finally:
+        b.close()
+        site.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 SETTLE_S = 5
 
 
 def cost(site, data, out, seconds=30.0):
-    """The goals hold for every waiting screen (30 s in two halves). A running ticker's cost is set beside that of
+    """The goals hold for every waiting screen. A running ticker's cost is set beside that of
     the bare strip page in the same browser: the game may add at most the goals' figures to it
-    (the goals themselves are printed, met or not)."""
+    (the goals themselves are printed, met or not). Each figure is the cheaper of two halves of
+    `seconds`: a steady cost shows in both, the browser's own housekeeping now and then (a
+    collection, a purge of its caches) lands in one."""
     rows, wrong = [], []
 
-    def measure(b, screen, halves=1):
-        """The share over `seconds`; with two halves, the half that cost the renderer less:
-        a steady cost of the game shows in both, the browser's own housekeeping now and then
-        (a collection, a purge of its caches) lands in one."""
-        time.sleep(SETTLE_S)
-        shares = [processor_share(b, seconds / halves) for _ in range(halves)]
+    def report(screen, shares):
         tab, whole, elapsed = min(shares)
         rows.append((screen, tab, whole))
         print(f"{screen}: the renderer {tab:.2f}% of one core, the whole browser {whole:.2f}% "
-              f"({elapsed:.1f} s{', the cheaper of two' if halves > 1 else ''}; "
-              f"{', '.join(f'{t:.2f}%' for t, _, _ in shares)}; load average "
-              f"{load_average()})", flush=True)
+              f"({elapsed:.1f} s, the cheaper of {', '.join(f'{t:.2f}%' for t, _, _ in shares)}"
+              f"; load average {load_average()})", flush=True)
         return tab, whole
 
-    strip_folder = tempfile.mkdtemp(prefix="stockgame-strip.")
-    with open(os.path.join(strip_folder, "index.html"), "w") as f:
-        f.write(STRIP_PAGE)
-    strip_site = Site(strip_folder)
-    b = Browser(out)
-    try:
-        b.open(strip_site.url)
-        strip_tab, strip_whole = measure(b, "a bare canvas strip, 25 steps a second")
-    finally:
-        b.close()
-        strip_site.close()
-        shutil.rmtree(strip_folder, ignore_errors=True)
+    def measure(b, screen):
+        time.sleep(SETTLE_S)
+        return report(screen, [processor_share(b, seconds / 2) for _ in range(2)])
 
+    strip_tab, strip_whole = report("a bare canvas strip, 25 steps a second",
+                                    page_shares(out, strip_page(), seconds))
     b = Browser(out)
     try:
         b.open(site.url)
@@ -423,7 +447,7 @@ def cost(site, data, out, seconds=30.0):
         for screen in ("main menu", "game screen, ticker off"):
             if screen != "main menu":
                 new_game(b)
-            tab, _ = measure(b, screen, halves=2)
+            tab, _ = measure(b, screen)
             if tab > WAITING_LIMIT:
                 wrong.append(f"{screen}: the renderer takes {tab:.2f}%, not at most "
                              f"{WAITING_LIMIT}%")
@@ -450,7 +474,28 @@ def cost(site, data, out, seconds=30.0):
         raise Failure("; ".join(wrong))
 
 
-SCENARIOS = {"offline": offline, "update": update, "install": install, "cost": cost}
+# Changes a second of the bare strip page in the floor benchmark.
+FLOOR_RATES = (5, 12.5, 25, 50)
+
+
+def floor(site, data, out, seconds=30.0):
+    """A benchmark, not a test: what this browser charges a page of ours for nothing but a
+    timer, and for a canvas strip changed 5 to 50 times a second, to set the ticker's cost
+    beside. `site` and `data` are not used."""
+    print("| page | renderer | whole browser | renderer a change | browser a change |")
+    print("|---|---|---|---|---|")
+    tab, whole, _ = min(page_shares(out, strip_page(40, draw=False), seconds))
+    print(f"| a timer 25 times a second, nothing drawn | {tab:.2f} % | {whole:.2f} % | | |",
+          flush=True)
+    for rate in FLOOR_RATES:
+        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate), seconds))
+        print(f"| a strip {rate:g} times a second | {tab:.2f} % | {whole:.2f} % "
+              f"| {10 * tab / rate:.2f} ms | {10 * whole / rate:.2f} ms |", flush=True)
+    print(f"(load average {load_average()})")
+
+
+SCENARIOS = {"offline": offline, "update": update, "install": install, "cost": cost,
+             "floor": floor}
 
 if __name__ == "__main__":
     sys.exit(run(sys.argv, SCENARIOS, __doc__))
