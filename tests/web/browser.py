@@ -1,7 +1,7 @@
 """The browser version under test: a static server for the site and headless Chromium driving
 the page like a player, with the canvas read back pixel by pixel.
 
-Pixels are read from the page's screen (the 2D context the game draws into: the first
+Pixels are read from the page's screen (the 2D context the game draws into: the page's
 <canvas>, or the OffscreenCanvas it hands its drawing to), which holds the 320x200 frame as the
 colour registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in.
 Before a comparison the pointer is parked on the bottom-right corner, where it covers at most
@@ -28,6 +28,11 @@ from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
+
+# The window tests' reader of our own pictures, palette and font serves these tests too.
+E2E = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e")
+sys.path.insert(0, E2E)
+from screen import palette, pcx_picture  # noqa: E402,F401
 
 W, H = 320, 200
 TIMEOUT_S = float(os.environ.get("WEB_TIMEOUT_S", "30"))
@@ -329,34 +334,7 @@ def crop(frame, x, y, w, h):
     return [frame[(y + r) * W + x + c] for r in range(h) for c in range(w)]
 
 
-def palette(data):
-    with open(os.path.join(data, "marquel.pal"), "rb") as f:
-        pal = f.read(768)
-    return [tuple(v * 255 // 63 for v in pal[i * 3:i * 3 + 3]) for i in range(256)]
-
-
-def pcx_picture(path):
-    """A PCX picture of the game's kind (version 5, run-length encoded, one plane of 8 bits)
-    as rows of colour indices."""
-    with open(path, "rb") as f:
-        data = f.read()
-    xmin, ymin, xmax, ymax = (int.from_bytes(data[4 + 2 * i:6 + 2 * i], "little") for i in range(4))
-    width, height = xmax - xmin + 1, ymax - ymin + 1
-    per_line = int.from_bytes(data[66:68], "little")
-    pixels, i = bytearray(), 128
-    while len(pixels) < per_line * height:
-        b = data[i]
-        i += 1
-        if b >= 0xC0:
-            pixels += bytes([data[i]]) * (b & 0x3F)
-            i += 1
-        else:
-            pixels.append(b)
-    return [pixels[r * per_line:r * per_line + width] for r in range(height)]
-
-
-READER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e",
-                      "screen.py")
+READER = os.path.join(E2E, "screen.py")
 
 
 def _reader(data, *args):

@@ -18,6 +18,11 @@ import subprocess
 import sys
 import zipfile
 
+# the window tests' reader of our own pictures and palette
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e"))
+from screen import palette, pcx_picture  # noqa: E402
+
 W, H = 320, 200
 MENU_POINTER = (86, 65, 11, 7)  # the menu's pointer block at its first item
 
@@ -170,34 +175,12 @@ def check_zip(path, data):
 
 # --- the main menu -------------------------------------------------------------------------
 
-def pcx_picture(path):
-    """A PCX picture of the game's kind (version 5, run-length encoded, 8 bits) as rows of
-    colour indices."""
-    with open(path, "rb") as f:
-        data = f.read()
-    xmin, ymin, xmax, ymax = struct.unpack_from("<HHHH", data, 4)
-    width, height = xmax - xmin + 1, ymax - ymin + 1
-    per_line = struct.unpack_from("<H", data, 66)[0]
-    pixels, i = bytearray(), 128
-    while len(pixels) < per_line * height:
-        b = data[i]
-        i += 1
-        if b >= 0xC0:
-            pixels += bytes([data[i]]) * (b & 0x3F)
-            i += 1
-        else:
-            pixels.append(b)
-    return [pixels[r * per_line:r * per_line + width] for r in range(height)]
-
-
 def check_menu(png, data):
     raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
                          stdout=subprocess.PIPE).stdout
     if len(raw) != W * H * 3:
         raise Failure(f"{png} is not a 320x200 screenshot")
-    with open(os.path.join(data, "marquel.pal"), "rb") as f:
-        pal = f.read(768)
-    colours = [tuple(v * 255 // 63 for v in pal[i * 3:i * 3 + 3]) for i in range(256)]
+    colours = palette(data)
     picture = pcx_picture(os.path.join(data, "pcx", "mainmen.pcx"))
     px, py, pw, ph = MENU_POINTER
     wrong = [(x, y) for y in range(H) for x in range(W)

@@ -73,6 +73,34 @@ def at(pic, x, y):
     return tuple(pic[i:i + 3])
 
 
+def palette(data):
+    """The 256 colours of "marquel.pal" in the data folder, widened as the screenshots widen
+    them."""
+    with open(os.path.join(data, "marquel.pal"), "rb") as f:
+        pal = f.read(768)
+    return [tuple(v * 255 // 63 for v in pal[i * 3:i * 3 + 3]) for i in range(256)]
+
+
+def pcx_picture(path):
+    """A PCX picture of the game's kind (version 5, run-length encoded, one plane of 8 bits)
+    as rows of colour indices."""
+    with open(path, "rb") as f:
+        data = f.read()
+    xmin, ymin, xmax, ymax = struct.unpack_from("<HHHH", data, 4)
+    width, height = xmax - xmin + 1, ymax - ymin + 1
+    per_line = struct.unpack_from("<H", data, 66)[0]
+    pixels, i = bytearray(), 128
+    while len(pixels) < per_line * height:
+        b = data[i]
+        i += 1
+        if b >= 0xC0:
+            pixels += bytes([data[i]]) * (b & 0x3F)
+            i += 1
+        else:
+            pixels.append(b)
+    return [pixels[r * per_line:r * per_line + width] for r in range(height)]
+
+
 _palette = None
 
 
@@ -84,10 +112,8 @@ def colour(name):
     if "," in name:
         return tuple(int(v) for v in name.split(","))
     if _palette is None:
-        with open(os.path.join(DATA, "marquel.pal"), "rb") as f:
-            _palette = f.read()
-    n = int(name)
-    return tuple(v * 255 // 63 for v in _palette[n * 3:n * 3 + 3])
+        _palette = palette(DATA)
+    return _palette[int(name)]
 
 
 # --- the font --------------------------------------------------------------------------------
