@@ -13,6 +13,9 @@ while it waits.
                                            installed, the manual in a tab of its own; the first
                                            visit's requests and bytes, the time to the
                                            information screen cold and warm
+  app_test.py drawing <site> <data> <out>  the page shows what the game drew, on its
+                                           desynchronized canvas and on the OffscreenCanvas of
+                                           a browser that does not honour that
   app_test.py cost <site> <data> <out> [s] the tab's processor time on the main menu and the game
                                            screen, the ticker off and running, against the goals
                                            (the ticker beside a bare canvas strip's cost)
@@ -21,6 +24,7 @@ while it waits.
                                            second
 """
 
+import base64
 import json
 import os
 import shutil
@@ -32,7 +36,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, Browser, Failure, Site,  # noqa: E402
+from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, H, W, Browser, Failure, Site,  # noqa: E402
                      copy_site, note, site_file)
 from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
                       new_game, processor_share, run, slot1_named, to_main_menu)
@@ -362,6 +366,75 @@ def install(site, data, out):
         served.close()
 
 
+# --- drawing -------------------------------------------------------------------------------
+
+# A browser that does not honour a desynchronized canvas, as Firefox and Safari do not.
+REFUSE_DESYNCHRONIZED = """
+const realGetContext = HTMLCanvasElement.prototype.getContext;
+HTMLCanvasElement.prototype.getContext = function (kind, options) {
+  const context = realGetContext.call(this, kind, options);
+  if (context && kind === '2d') {
+    const attributes = context.getContextAttributes();
+    context.getContextAttributes = () => ({ ...attributes, desynchronized: false });
+  }
+  return context;
+};"""
+
+
+def shown_on_page(b, out, name):
+    """The picture as the page shows it: the canvas shown at twice its size (so that every game
+    pixel is two by two on the page), a screenshot of its box, one sample a game pixel, as
+    W*H (r, g, b) tuples."""
+    box = b.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        const canvas = document.getElementById('screen');
+        canvas.style.width = '640px';
+        canvas.style.height = '400px';
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+          const r = canvas.getBoundingClientRect();
+          done([r.left, r.top, r.width, r.height]);
+        }));""")
+    shot = b.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+        "x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}})
+    path = os.path.join(out, name + "_page.png")
+    with open(path, "wb") as f:
+        f.write(base64.b64decode(shot["data"]))
+    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
+                          capture_output=True, text=True).stdout.split()
+    width, height = int(size[0]), int(size[1])
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                         stdout=subprocess.PIPE).stdout
+    return [tuple(raw[(int((y + 0.5) * height / H) * width + int((x + 0.5) * width / W)) * 3:][:3])
+            for y in range(H) for x in range(W)]
+
+
+def drawing(site, data, out):
+    """The page shows what the game drew, on the desynchronized canvas it asks for and on the
+    OffscreenCanvas a browser gets that does not honour that: the main menu pixel for pixel on
+    the page, the ticker at its pace."""
+    for way, before_page in (("desynchronized", None), ("offscreen", REFUSE_DESYNCHRONIZED)):
+        b = Browser(out, before_page=before_page)
+        try:
+            b.open(site.url)
+            kind = b.js("return Module.page.screen.constructor.name;")
+            expected = ("CanvasRenderingContext2D" if way == "desynchronized"
+                        else "OffscreenCanvasRenderingContext2D")
+            if kind != expected:
+                raise Failure(f"{way}: the page draws with a {kind}, not a {expected}")
+            menu = to_main_menu(b, data, "_" + way)
+            shown = shown_on_page(b, out, "menu_" + way)
+            wrong = [i for i in range(W * H) if shown[i] != menu[i]]
+            if wrong:
+                raise Failure(f"{way}: {len(wrong)} pixels on the page differ from the canvas, "
+                              f"first at {(wrong[0] % W, wrong[0] // W)}")
+            new_game(b)
+            b.press("i")
+            check_ticker_pace(b)
+            note(f"{way}: the menu on the page as drawn, the ticker at its pace")
+        finally:
+            b.close()
+
+
 # --- cost ------------------------------------------------------------------------------------
 
 # What this browser charges for any strip of a canvas changed 25 times a second, whoever draws
@@ -494,8 +567,8 @@ def floor(site, data, out, seconds=30.0):
     print(f"(load average {load_average()})")
 
 
-SCENARIOS = {"offline": offline, "update": update, "install": install, "cost": cost,
-             "floor": floor}
+SCENARIOS = {"offline": offline, "update": update, "install": install, "drawing": drawing,
+             "cost": cost, "floor": floor}
 
 if __name__ == "__main__":
     sys.exit(run(sys.argv, SCENARIOS, __doc__))
