@@ -170,12 +170,69 @@ walk_to_main_menu() {
 # scenario and one year (Enter, Enter, O), with the screenshots skill, scenario and game.
 start_first_game() {
     walk_to_main_menu
+    first_game_from_menu game
+}
+
+# first_game_from_menu <shot>: the same from the main menu, the first day's screenshot <shot>.
+first_game_from_menu() {
     press Return
     shot_when_still skill
     press Return
     shot_when_still scenario
     press o
-    shot_when_still game
+    shot_when_still "$1"
+}
+
+# The money panel (gauge, day, cash) and the stock list (names, prices, shares) of a
+# screenshot of the game screen.
+panel_pixels() { crop_pixels "$1" 250 55 70 85; }
+list_pixels() { crop_pixels "$1" 12 35 183 112; }
+
+# play_days <n>: from the main menu, that first game played to day n by N, with the
+# screenshots day1 to day<n>.
+play_days() {
+    first_game_from_menu day1
+    local day
+    for ((day = 2; day <= $1; day++)); do
+        press n
+        shot_when_still "day$day"
+    done
+    [ "$(panel_pixels "$OUT/day1.png")" != "$(panel_pixels "$OUT/day$1.png")" ] ||
+        fail "the day did not change"
+}
+
+# save_into_slot1 <folder> <shot> <key>...: G on the game screen, slot 1, the name typed (the
+# keys, then Enter). The game screen comes back as screenshot <shot> shows it, and the
+# folder holds the slot (9742 bytes) and a stock.cfg that lists slot 1 alone.
+save_into_slot1() {
+    local folder=$1 before=$2
+    shift 2
+    press g
+    shot_when_still save_screen
+    press 1
+    press "$@" Return
+    shot_when_still saved
+    [ "$(panel_pixels "$OUT/$before.png")" = "$(panel_pixels "$OUT/saved.png")" ] ||
+        fail "the game screen did not come back"
+    [ -f "$folder/game1.sav" ] || fail "no game1.sav in $folder"
+    [ "$(stat -c %s "$folder/game1.sav")" = 9742 ] || fail "game1.sav is not 9742 bytes"
+    [ "$(od -An -c "$folder/stock.cfg" | tr -s ' ')" = "$(printf ' 1 \r\n 0 \r\n 0 \r\n 0 \r\n' | od -An -c | tr -s ' ')" ] ||
+        fail "stock.cfg does not list slot 1 alone"
+}
+
+# load_slot1 <shot>: from the main menu, the load screen (a slot's name on it) and slot 1; the
+# game screen it brings shows the day, cash and stock list of screenshot <shot>.
+load_slot1() {
+    press Down Return
+    shot_when_still load_screen
+    has_colour "$OUT/load_screen.png" 70 73 30 6 "$(palette_colour 47)" ||
+        fail "no slot name on the load screen"
+    press 1
+    shot_when_still loaded
+    [ "$(panel_pixels "$OUT/loaded.png")" = "$(panel_pixels "$OUT/$1.png")" ] ||
+        fail "day or cash differ after the load"
+    [ "$(list_pixels "$OUT/loaded.png")" = "$(list_pixels "$OUT/$1.png")" ] ||
+        fail "the stock list differs after the load"
 }
 
 pixels_of() { convert "$1" rgb:- ; }

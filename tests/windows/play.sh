@@ -10,10 +10,6 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 windows_setup "$@"
 
-# The money panel (gauge, day, cash) and the stock list (names, prices, shares).
-panel() { crop_pixels "$1" 250 55 70 85; }
-list() { crop_pixels "$1" 12 35 183 112; }
-
 # window_size_becomes <WxH>: waits until the game's window has that size; SIZE is the last seen.
 window_size_becomes() {
     local i
@@ -35,29 +31,10 @@ walk_to_main_menu
 python3 "$WINDOWS_PY" menu "$OUT/menu.png" "$GAME_DATA" || fail "the main menu is not its picture"
 
 note "new game, two days"
-press Return
-shot_when_still skill
-press Return
-shot_when_still scenario
-press o
-shot_when_still day1
-for day in 2 3; do
-    press n
-    shot_when_still "day$day"
-done
-[ "$(panel "$OUT/day1.png")" != "$(panel "$OUT/day3.png")" ] || fail "the day did not change"
+play_days 3
 
-note "save into slot 1"
-press g
-shot_when_still save_screen
-press 1
-press w i n e Return
-shot_when_still saved
-[ "$(panel "$OUT/day3.png")" = "$(panel "$OUT/saved.png")" ] || fail "the game screen did not come back"
-[ -f "$SAVES/game1.sav" ] || fail "no game1.sav in %APPDATA%\\stockgame"
-[ "$(stat -c %s "$SAVES/game1.sav")" = 9742 ] || fail "game1.sav is not 9742 bytes"
-[ "$(od -An -c "$SAVES/stock.cfg" | tr -s ' ')" = "$(printf ' 1 \r\n 0 \r\n 0 \r\n 0 \r\n' | od -An -c | tr -s ' ')" ] ||
-    fail "stock.cfg does not list slot 1 alone"
+note "save into slot 1 (in %APPDATA%\\stockgame)"
+save_into_slot1 "$SAVES" day3 w i n e
 
 note "quit: high scores (a name for the new score), credits"
 quit_with_name a b c
@@ -70,13 +47,7 @@ leftovers=$(find "$SAVES" -name '*.new' -o -name '*.part')
 note "second start: load slot 1"
 start_windows_game
 walk_to_main_menu _2
-press Down Return
-shot_when_still load_screen
-has_colour "$OUT/load_screen.png" 70 73 30 6 "$(palette_colour 47)" || fail "no slot name on the load screen"
-press 1
-shot_when_still loaded
-[ "$(panel "$OUT/loaded.png")" = "$(panel "$OUT/day3.png")" ] || fail "day or cash differ after the load"
-[ "$(list "$OUT/loaded.png")" = "$(list "$OUT/day3.png")" ] || fail "the stock list differs after the load"
+load_slot1 day3
 
 note "full screen and back"
 eval "$(xdotool getwindowgeometry --shell "$WID")"
@@ -85,7 +56,7 @@ press F11
 window_size_becomes 1280x1024 || fail "F11 gave a window of $SIZE, not the whole screen"
 shot_when_still fullscreen
 import -window root "$OUT/fullscreen_root.png"
-[ "$(list "$OUT/fullscreen.png")" = "$(list "$OUT/loaded.png")" ] || fail "the screen changed in full screen"
+[ "$(list_pixels "$OUT/fullscreen.png")" = "$(list_pixels "$OUT/loaded.png")" ] || fail "the screen changed in full screen"
 press alt+Return
 window_size_becomes "$windowed" || fail "Alt+Enter gave $SIZE, not the window of $windowed"
 
