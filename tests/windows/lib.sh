@@ -24,10 +24,26 @@ windows_setup() {
 
     export WINEPREFIX="$OUT/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     local started=$SECONDS
-    wine wineboot --init >"$OUT/wineboot.log" 2>&1 || fail "wineboot failed (see $OUT/wineboot.log)"
+    fresh_wine_prefix
     note "fresh Wine prefix in $((SECONDS - started)) s"
     SAVES="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/stockgame"
     WORK=$SAVES # where shot() finds the screenshots
+}
+
+# fresh_wine_prefix: a new Wine prefix in $WINEPREFIX, its log in $OUT/wineboot.log. Wine
+# now and then fails to make one ("could not load kernel32.dll": once in a two-core CI run,
+# then not in three runs straight after) and makes it at the next try; so up to three tries,
+# each failed one's log kept as wineboot-<n>.log.
+fresh_wine_prefix() {
+    local try
+    for try in 1 2 3; do
+        wine wineboot --init >"$OUT/wineboot.log" 2>&1 && return 0
+        cp "$OUT/wineboot.log" "$OUT/wineboot-$try.log"
+        note "wineboot failed: $(tail -n1 "$OUT/wineboot.log")"
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    done
+    fail "wineboot failed three times (see $OUT/wineboot-*.log)"
 }
 
 # A program that Wine ends on a signal has no status 0 to give, so nothing here stops the

@@ -4,6 +4,7 @@
 # paths).
 # Usage: unit.sh <test_*.exe> <output folder>
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 EXE=$(realpath "$1")
 OUT=$(realpath -m "$2")
 [ -f "$EXE" ] || { echo "FAIL: no test program at $1" >&2; exit 1; }
@@ -11,6 +12,6 @@ rm -rf "$OUT"
 mkdir -p "$OUT"
 export WINEPREFIX="$OUT/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-wine wineboot --init >"$OUT/wineboot.log" 2>&1
+fresh_wine_prefix
 cd "$(dirname "$EXE")"
 wine "$EXE" --gtest_brief=1
