@@ -383,8 +383,8 @@ HTMLCanvasElement.prototype.getContext = function (kind, options) {
 
 def shown_on_page(b, out, name):
     """The picture as the page shows it: the canvas shown at twice its size (so that every game
-    pixel is two by two on the page), a screenshot of its box, one sample a game pixel, as
-    W*H (r, g, b) tuples."""
+    pixel is two by two on the page), a screenshot of its box, one pixel of each two by two,
+    as W*H (r, g, b) tuples."""
     box = b.driver.execute_async_script("""
         const done = arguments[arguments.length - 1];
         const canvas = document.getElementById('screen');
@@ -399,13 +399,9 @@ def shown_on_page(b, out, name):
     path = os.path.join(out, name + "_page.png")
     with open(path, "wb") as f:
         f.write(base64.b64decode(shot["data"]))
-    size = subprocess.run(["identify", "-format", "%w %h", path], check=True,
-                          capture_output=True, text=True).stdout.split()
-    width, height = int(size[0]), int(size[1])
-    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
-                         stdout=subprocess.PIPE).stdout
-    return [tuple(raw[(int((y + 0.5) * height / H) * width + int((x + 0.5) * width / W)) * 3:][:3])
-            for y in range(H) for x in range(W)]
+    raw = subprocess.run(["convert", path, "-sample", f"{W}x{H}!", "-depth", "8", "rgb:-"],
+                         check=True, stdout=subprocess.PIPE).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, W * H * 3, 3)]
 
 
 def drawing(site, data, out):
