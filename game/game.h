@@ -20,3 +20,9 @@ void loadGame();
 
 void showHighScores();
 void showHelp();
+// The credits that close the program and follow the help screen.
+void showCredits();
+// The start-up look at the four save slots (slotUsed, slotFile).
+void probeSaveSlots();
+// The next day of the game, with every window it opens (the market's rules in between).
+void advanceDay();

@@ -2,10 +2,10 @@
 // right column and the lower bar, and the optional ticker strip at the top. Every key or click
 // selects at most one command of the table below; the screen is left for the main menu or to
 // quit.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "game/game.h"
 #include "market/market.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 #include <cctype>

@@ -1,8 +1,8 @@
 // The help screen: two lines on each of the seven buttons of the game screen's right column,
 // each line in its own colour, then the credits, then the game screen back as it was.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "game/game.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 namespace {
 

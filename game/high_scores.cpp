@@ -1,10 +1,11 @@
 // The ten-place high-score table: a finished (or abandoned) game is scored as cash minus loan,
 // a score above the tenth place asks for a name, and the table is shown until a key or a
 // mouse button. "Hiscore.dat" holds ten entries of a 15-character name and a double.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "game/game.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 #include <bit>

@@ -1,10 +1,11 @@
 // A new game: the skill screen (three skills and the way back to the main menu), the scenario
 // screen (two scenarios, four game lengths), the chosen scenario's companies and their opening
 // prices.
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "game/game.h"
 #include "market/market.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 #include <cctype>

@@ -3,7 +3,7 @@
 // "stock.cfg" list of the slots in use.
 #pragma once
 
-#include "shell/game_state.h"
+#include "core/game_state.h"
 
 #include <cstdint>
 #include <string>

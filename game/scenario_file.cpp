@@ -1,9 +1,9 @@
 // The scenario data files "marquel1.dat" and "marquel2.dat": the 28 listed companies of a
 // scenario with the six figures that drive their prices, then one line of commentary on each.
+#include "core/game_state.h"
 #include "game/game.h"
 #include "game/save_file.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
 
 #include <array>
 #include <bit>

@@ -1,10 +1,10 @@
 // The load and save screens: four slots with the names their players gave them. Loading reads
 // a slot into the game and continues it on the game screen; saving asks for a name of up to 30
 // characters and writes the game in play into the slot.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "game/game.h"
 #include "game/save_file.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 #include <cctype>
 

@@ -50,8 +50,6 @@ void setPalette(const Palette& pal, int first, int last);
 // speed 1..128: black up to pal in steps of speed/256; -1..-128: pal down to black.
 // One step per 70 Hz retrace.
 void fadePalette(const Palette& pal, int first, int last, int speed);
-void fadeIn();  // fadePalette(palette, 0, 239, 15)
-void fadeOut(); // fadePalette(palette, 0, 239, -15)
 
 // --- drawing (inclusive coordinates, clipped to the screen) --------------------------------
 void clearScreen(int c);

@@ -1,14 +1,10 @@
-// The 256 colour registers and the fades through them: every screen of the game comes up from
-// black and goes back to black by scaling the game's palette one step per display retrace.
+// The 256 colour registers and the fades through them: a palette scaled up from black or down
+// to black one step per display retrace.
 #include "gfx/backend.h"
-#include "shell/game_state.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int FADE_FIRST = 0, FADE_LAST = 239; // 240..255 keep their colours (the pointer's)
-constexpr int FADE_SPEED = 15;                 // 18 retraces: about a quarter second
 
 // Registers first..last become pal scaled by level/256.
 void setScaled(const Palette& pal, int first, int last, int level) {
@@ -46,13 +42,6 @@ void fadePalette(const Palette& pal, int first, int last, int speed) {
         setScaled(pal, first, last, 0);
     }
     kit::backend().waitRetrace();
-}
-
-void fadeIn() {
-    fadePalette(palette, FADE_FIRST, FADE_LAST, FADE_SPEED);
-}
-void fadeOut() {
-    fadePalette(palette, FADE_FIRST, FADE_LAST, -FADE_SPEED);
 }
 
 const uint8_t* colourRegisters() {

@@ -6,9 +6,9 @@
 // the screen shows (the exact value rounded, a half upward), the two decimals kept, and the
 // decimal figure read back to the nearest double and then to a single. Other values read the
 // text itself.
+#include "core/arith.h"
+#include "core/numbers.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "trading/trading.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The rest of a day's rules after the prices have moved: savings interest, which dividends fall
 // due, the week and its expenses, the day count against the length of the game, the price
 // history the graph reads and the ticker text of the new day.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
 #include "market/day_rules.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "trading/trading.h"
 
 #include <algorithm>
 

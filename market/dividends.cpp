@@ -1,13 +1,13 @@
 // A dividend: one stock pays its fixed dividend per share on every share held, shown in a
 // small window over the game screen. The money is in the cash before the window closes.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
 #include "market/day_rules.h"
 #include "market/market.h"
 #include "market/stock_names.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
-#include "trading/trading.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 // The end of the period: a closing word on the skill just played, then a wait for the player.
 // The high-score table follows in the day advance.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
 #include "market/market.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 #include <string>
 #include <vector>

@@ -2,8 +2,8 @@
 // by OR over a black box on the game screen, closed only with O or its OK button.
 #include "market/expense_window.h"
 
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/shell.h"
 
 #include <string>
 

@@ -1,14 +1,14 @@
 // The weekly bill: two random costs of living, a fixed cost and the interest on the bank loan
 // for the days of the week it was outstanding, charged to the cash in a window over the game
 // screen. The cash may go below zero; the rescue of the same day deals with that.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/random.h"
 #include "gfx/kit.h"
 #include "market/day_rules.h"
 #include "market/expense_window.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
-#include "trading/trading.h"
 
 namespace {
 constexpr int TEXT_FG = 0, TEXT_BG = 15;

@@ -2,7 +2,6 @@
 // rescue of an overdrawn player, ruin and the end of the game), and the opening prices.
 #pragma once
 
-void advanceDay();
 void showNewspaper();
 void showDividend();
 void weeklyExpenses();

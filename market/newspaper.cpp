@@ -1,12 +1,12 @@
 // The newspaper: what the last day did to the market. The day number, a box on boom days, a
 // picture on food-disaster days, the stocks on strike with the strike days left, and gold and
 // oil with the sign of the day's change. It reads the day's values and changes nothing.
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
 #include "market/market.h"
 #include "market/stock_names.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
-#include "trading/trading.h"
 
 #include <array>
 #include <string>

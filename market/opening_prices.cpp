@@ -1,10 +1,10 @@
 // The opening of a new game: every company's opening price, a whole percentage of its base
 // price, then its dividend per share and the day of its first dividend. All prices are drawn
 // before any dividend.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
 
 void drawOpeningPrices() {
     reseed();

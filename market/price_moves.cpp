@@ -1,11 +1,11 @@
 // How the market moves in one day: the daily draws, strikes, each stock's own move, gold and
 // oil and the stocks that follow them, food disasters, booms, and the cut of every price to
 // whole cents. Prices have no upper bound, so every product is formed in double.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/random.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
 
 namespace {
 

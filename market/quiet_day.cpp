@@ -1,8 +1,8 @@
 // The day advance without its windows, for the balancing tool and the benchmark: the same rule
 // steps in the same order, the money of the dividends, the weekly bill and the rescue applied
 // directly, and the end of the game reported instead of shown.
+#include "core/game_state.h"
 #include "market/day_rules.h"
-#include "shell/game_state.h"
 
 QuietDay advanceDayQuietly() {
     QuietDay day;

@@ -1,13 +1,13 @@
 // The rescue of a player whose cash has gone below zero: the savings are used up, the loan is
 // raised to 3000 and shares are sold one at a time, with a notice for each of the last two.
 // What is still below zero afterwards is ruin, which the day advance declares.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
 #include "market/day_rules.h"
 #include "market/expense_window.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // sinking at x 238 and the second figure leaving through the right edge.
 #include "market/ruin_frames.h"
 
+#include "core/arith.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // Ruin: the player's cash is still below zero after the rescue. A picture, two short texts,
 // and a figure that jumps, falls and sinks out of sight before a second figure walks away to
 // the right; then the screen fades out. No score is recorded.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
 #include "market/market.h"
 #include "market/ruin_frames.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
 // The speed calibration: how many passes of the empty counting loop run in one second on
 // this machine. Every pause of the game is a number of such passes.
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // What the program finds out about the machine before anything is drawn: the display card,
 // the mouse and its type, and whether extended memory holds the screen copies.
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 

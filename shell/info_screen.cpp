@@ -1,8 +1,8 @@
 // The "Computer Infos" box of the start-up: card, extended memory, the calibrated speed and
 // the mouse, in the standard colours that the mode switch leaves in the registers.
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
 #include "shell/shell_steps.h"
-#include "trading/trading.h"
 
 namespace {
 

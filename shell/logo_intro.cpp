@@ -1,6 +1,6 @@
 // The two logo screens between the information screen and the main menu; each waits for a
 // key or a mouse button.
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The main menu: new game, load a saved game, quit. A small pointer image beside the labels
 // marks the chosen item; Up, Down and Enter or a click on the pointer's column choose.
+#include "core/game_state.h"
 #include "game/game.h"
-#include "shell/game_state.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 

@@ -1,6 +1,6 @@
 // The files every screen relies on, read once at start-up: the two fonts, the hand pointer,
 // the colours, and the five small images cut from the picture sheet "pcx\light.pcx".
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 

@@ -1,7 +1,8 @@
 // The program from switch-on to switch-off: the hardware checks, the information screen, the
 // speed calibration, the tables and first values, the resources, the save-slot probe, the
 // logo intro, the main menu and the top-level loop, then back to text mode.
-#include "shell/game_state.h"
+#include "core/game_state.h"
+#include "game/game.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 

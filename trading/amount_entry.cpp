@@ -1,9 +1,10 @@
 // The typed amount field of the bank dialogs: whole numbers of up to seven shown digits at
 // y 92. Every digit is checked against the dialog's limit, and the digit that breaks it
 // empties the whole field, so an amount over the limit never survives.
+#include "core/arith.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/shell.h"
 #include "trading/input.h"
 #include "trading/trading.h"
 

@@ -1,10 +1,11 @@
 // The buy/sell dialog: one company at a time, a quantity set in steps of 10 with "-" and "+",
 // then a buy or sell of that many shares at the current price, the price graph, or close. A
 // trade needs the cash or the shares; a refused one does nothing and the dialog stays open.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/input.h"
 #include "trading/trading.h"
 

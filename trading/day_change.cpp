@@ -1,7 +1,7 @@
 // A stock's move since the start of the day, in whole cents, as the buy/sell dialog and the
 // price change screen show it.
-#include "shell/arith.h"
-#include "shell/game_state.h"
+#include "core/arith.h"
+#include "core/game_state.h"
 #include "trading/trading.h"
 
 float dayChange(int stock) {

@@ -1,8 +1,9 @@
 // The bank's deposit dialog: cash into savings, which earn a daily interest. Neither the
 // savings nor the cash may pass 9 000 000 by a deposit.
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Which company of the stock list a click lands on, for the buy/sell dialog and the
 // commentary strip. Rows are ten pixels tall but eight apart, so neighbours overlap by two
 // pixels; the upper row wins there.
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "trading/trading.h"
 
 namespace {

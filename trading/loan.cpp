@@ -1,9 +1,10 @@
 // The bank's loan dialog: pay back the whole loan with its interest, or borrow more up to a
 // limit worked out from cash and the loan already owed, never above 500 000 in all.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/input.h"
 #include "trading/trading.h"
 

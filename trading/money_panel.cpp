@@ -1,9 +1,10 @@
 // The money panel of the game screen: the cash gauge (one lit line for every 500 of cash),
 // the day number and the cash figure. Drawing the panel also cuts the cash to whole cents,
 // for good: fractions of a cent left by trading at single-precision prices are dropped here.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
 #include "trading/trading.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The portfolio view ("all the stock you have bought"): the shares held in each of the 28
 // companies in two columns, the names of those held marked in another colour.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The price change view: the day's move of all 28 companies in whole cents, rises, falls and
 // unchanged prices each in their colour, the names of the stocks held marked as in the
 // portfolio view.
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

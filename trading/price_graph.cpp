@@ -1,9 +1,9 @@
 // The price graph of the buy/sell dialog: the stock's course over the last days drawn from
 // its stored daily changes, four pixels a day and one pixel a cent, over the graph picture.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

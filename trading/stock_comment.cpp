@@ -1,9 +1,9 @@
 // The commentary strip of a right click on the stock list: the company's one-line comment
 // over the middle of the screen until a key or a button. Only the strip itself is put back,
 // so a comment wider than the strip leaves its right end on the screen.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

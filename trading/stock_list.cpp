@@ -1,9 +1,10 @@
 // The stock list of the game screen: one page of 14 companies with their price and the shares
 // still on the market, redrawn after every day, trade and page change.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // The "PRODUC #." panel of the space bar: the player types a company's number, 1 to 28, and
 // Enter opens the buy/sell dialog for it. A digit that makes the number pass 28 empties the
 // entry; a third shown digit (only after a leading zero) blanks the field but stays typed.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/input.h"
 #include "trading/trading.h"
 

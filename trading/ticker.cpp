@@ -1,8 +1,8 @@
 // The ticker strip: the day's prices scrolling from right to left across the top of the game
 // screen, two pixels a step, starting again at the right edge once the text has gone by.
+#include "core/game_state.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

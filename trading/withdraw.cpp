@@ -1,7 +1,8 @@
 // The bank's withdrawal dialog: savings back into cash, never more than the savings hold.
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/pauses.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
-#include "shell/shell.h"
 #include "trading/trading.h"
 
 namespace {

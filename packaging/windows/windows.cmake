@@ -13,10 +13,13 @@ add_custom_command(OUTPUT ${STOCKGAME_ICO}
   COMMAND make_icon ${PROJECT_SOURCE_DIR}/data ${STOCKGAME_ICO} 16 24 32 48 64 128 256
   DEPENDS make_icon ${PROJECT_SOURCE_DIR}/data/pcx/logo.pcx ${PROJECT_SOURCE_DIR}/data/marquel.pal
   COMMENT "Drawing the Windows icon from the logo")
+# The program is made in platform/sdl/; its resources wait for the icon drawn here.
+add_custom_target(stockgame_icon DEPENDS ${STOCKGAME_ICO})
+add_dependencies(stockgame stockgame_icon)
 
 set(STOCKGAME_MANIFEST ${PROJECT_SOURCE_DIR}/packaging/windows/stockgame.exe.manifest)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/stockgame.rc.in
                ${CMAKE_BINARY_DIR}/stockgame.rc @ONLY)
 target_sources(stockgame PRIVATE ${CMAKE_BINARY_DIR}/stockgame.rc)
-set_source_files_properties(${CMAKE_BINARY_DIR}/stockgame.rc PROPERTIES
+set_source_files_properties(${CMAKE_BINARY_DIR}/stockgame.rc TARGET_DIRECTORY stockgame PROPERTIES
   OBJECT_DEPENDS "${STOCKGAME_ICO};${STOCKGAME_MANIFEST}")

@@ -21,9 +21,9 @@
 //   0x80-0xBF                   a left click on hot spot byte - 0x80
 //   anything else               a pass with nothing new
 // The hot spots are the middles of the places the screens react to (HOT_SPOTS below).
+#include "core/random.h"
 #include "game/save_file.h"
 #include "gfx/backend.h"
-#include "shell/random.h"
 #include "tests/fuzz/fuzz_support.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // Any bytes as the start-up files: the input is cut into a font, a cursor and a palette, which
 // the start-up loads as it loads the shipped ones; then text is drawn in every character, the
 // pointer is shown and moved, and the screen is faded and saved as a picture.
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 #include "tests/fuzz/fuzz_support.h"
 

@@ -2,10 +2,10 @@
 // folder of its own into which a target writes the file it reads.
 #pragma once
 
+#include "core/game_state.h"
 #include "gfx/backend.h"
-#include "gfx/headless.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
+#include "platform/headless/headless.h"
 #include "shell/shell.h"
 #include "tests/fuzz/kit_twins.h"
 

@@ -1,8 +1,8 @@
 #include "tests/fuzz/kit_twins.h"
 
+#include "core/game_state.h"
 #include "gfx/backend.h"
-#include "gfx/headless.h"
-#include "shell/game_state.h"
+#include "platform/headless/headless.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 // prices, the money and calendar of a game some days old, and a history that is not all 0.
 #pragma once
 
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 
 #include <string>
 

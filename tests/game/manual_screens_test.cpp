@@ -2,9 +2,10 @@
 // TO EASY game on the first scenario, some days of trading, the dialogs and views, the bill,
 // help and the ruin. Each screen is checked for what the manual says of it and left as a PNG
 // in the test's folder, from where the manual's pictures are copied.
+#include "core/numbers.h"
+#include "core/random.h"
 #include "game/game.h"
 #include "market/market.h"
-#include "shell/random.h"
 #include "shell/shell.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"

@@ -2,9 +2,9 @@
 // place in its colours (drawing it there again changes no pixel), and whole-screen copies.
 #pragma once
 
-#include "gfx/headless.h"
+#include "core/game_state.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
+#include "platform/headless/headless.h"
 #include "shell/shell.h"
 
 #include <cstring>

@@ -1,8 +1,9 @@
 // The cut of a price to whole cents is the price's seven-digit text cut after two decimals and
 // read back. Every cut must give the very single that reading the text gives, bit for bit,
 // including the sign of a zero.
+#include "core/arith.h"
+#include "core/numbers.h"
 #include "market/market.h"
-#include "shell/arith.h"
 #include "trading/trading.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The rules of the day after the prices: savings interest, dividends, the week and its bill,
 // the end of the period, the rescue of an overdrawn player, the history and the ticker.
+#include "core/random.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/random.h"
 #include "tests/market/market_game.h"
 
 #include <gtest/gtest.h>

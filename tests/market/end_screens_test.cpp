@@ -1,9 +1,9 @@
 // The two ends of a game: the ruin animation's path and timing, and the closing word of the
 // end-of-game screen for each skill.
-#include "gfx/headless.h"
+#include "core/game_state.h"
 #include "market/market.h"
 #include "market/ruin_frames.h"
-#include "shell/game_state.h"
+#include "platform/headless/headless.h"
 #include "tests/market/screen_checks.h"
 #include "tests/support/fixture.h"
 

@@ -3,8 +3,8 @@
 // start-of-game money and calendar. Tests change what their case needs.
 #pragma once
 
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "core/game_state.h"
+#include "core/random.h"
 
 #include <string>
 #include <vector>

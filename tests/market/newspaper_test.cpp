@@ -1,8 +1,8 @@
 // The newspaper: the first paper of a game, a boom-down day, a disaster picture, a strike list
 // that runs off the bottom, and a paper that reads the same when opened again.
-#include "gfx/headless.h"
+#include "core/game_state.h"
 #include "market/market.h"
-#include "shell/game_state.h"
+#include "platform/headless/headless.h"
 #include "tests/market/market_game.h"
 #include "tests/market/screen_checks.h"
 #include "tests/support/fixture.h"

@@ -3,14 +3,15 @@
 // day, must stay exactly what they were. Any change to the arithmetic of the day, however
 // small, moves a price by a cent somewhere in ten years and shows up here. Each pinned slot
 // file, a game at its end, also loads again through the load screen.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/random.h"
 #include "game/game.h"
 #include "game/save_file.h"
-#include "gfx/headless.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "platform/headless/headless.h"
 #include "shell/shell.h"
 #include "tests/support/fixture.h"
 #include "trading/trading.h"

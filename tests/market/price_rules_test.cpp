@@ -1,8 +1,8 @@
 // The price rules of the day with the draws under control: own moves, strikes, gold and oil,
 // booms and food disasters, and the cut to cents.
+#include "core/random.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/random.h"
 #include "tests/market/market_game.h"
 
 #include <gtest/gtest.h>

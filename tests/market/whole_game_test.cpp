@@ -1,11 +1,12 @@
 // A whole ten-year game on the real scenario data, day after day as the game screen plays it
 // (the day advance, then the money panel), with seeded random answers to every window, to the
 // end-of-game screen and the high-score table. The rules must hold on every single day.
-#include "gfx/headless.h"
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "game/game.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
+#include "platform/headless/headless.h"
 #include "tests/support/fixture.h"
 #include "trading/trading.h"
 

@@ -1,7 +1,7 @@
 // The generator behind every draw of the market: reseeding mixes the clock in rather than
 // starting over, because the day advance reseeds once per stock within one clock tick.
-#include "gfx/headless.h"
-#include "shell/random.h"
+#include "core/random.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 

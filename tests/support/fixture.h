@@ -3,9 +3,9 @@
 // files the game writes (save slots, "stock.cfg", "Hiscore.dat").
 #pragma once
 
-#include "gfx/headless.h"
+#include "core/game_state.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
+#include "platform/headless/headless.h"
 
 #include <gtest/gtest.h>
 

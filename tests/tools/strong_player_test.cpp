@@ -3,11 +3,11 @@
 // companies' scenario values, the counters behind the newspaper, the dividend calendar, the
 // size of the gold and oil moves (the paper shows only their direction), the skill's bias and
 // the random generator.
+#include "core/game_state.h"
+#include "core/random.h"
 #include "game/game.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
 #include "tools/balance/balance.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // its neighbours a few steps of the last bit away), powers of ten, cents and the smallest and
 // largest numbers are where a shortcut would go wrong.
 // With --gtest_shuffle --gtest_repeat=N every round draws other values, for a longer check.
+#include "core/numbers.h"
 #include "trading/trading.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // How numbers are written and read back on every screen: the blank or minus in front, seven
 // digits for a single and sixteen for a double rounded half up on the exact binary value,
 // the exponent forms, money cut toward zero to cents.
+#include "core/numbers.h"
 #include "trading/trading.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The trading rules that need no screen: which row a click lands on, the day's change in
 // whole cents, and the bank's loan limit from the single factors 1.9 and 1.1.
-#include "shell/game_state.h"
+#include "core/game_state.h"
 #include "shell/shell.h"
 #include "trading/trading.h"
 

@@ -2,8 +2,8 @@
 // colours (drawing the same text there again changes no pixel), and a few companies to trade.
 #pragma once
 
+#include "core/game_state.h"
 #include "gfx/kit.h"
-#include "shell/game_state.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,11 +1,12 @@
 // One whole game with the real day rules: set up as a new game is, then day after day the
 // player trades (as the buy and sell dialog and the bank dialogs would: lots of 10, no fee),
 // the day advance runs without its windows, and the money panel cuts the cash to cents.
+#include "core/arith.h"
+#include "core/game_state.h"
+#include "core/numbers.h"
+#include "core/random.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/arith.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
 #include "tools/balance/balance.h"
 #include "trading/trading.h"
 

@@ -4,8 +4,8 @@
 // before they are compiled.
 #include "tools/balance/balance.h"
 
+#include "core/game_state.h"
 #include "game/game.h"
-#include "shell/game_state.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,8 +4,8 @@
 // copied.
 #include "tools/balance/screen_view.h"
 
-#include "shell/arith.h"
-#include "shell/game_state.h"
+#include "core/arith.h"
+#include "core/game_state.h"
 
 #include <cmath>
 #include <string>

@@ -2,10 +2,10 @@
 // (prices, money, calendar, history and ticker; no windows). A timing tool, not a test.
 //
 //   bench_day [days]
+#include "core/game_state.h"
+#include "core/random.h"
 #include "market/day_rules.h"
 #include "market/market.h"
-#include "shell/game_state.h"
-#include "shell/random.h"
 
 #include <chrono>
 #include <cstdio>

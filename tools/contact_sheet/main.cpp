@@ -3,8 +3,8 @@
 // only those, twice the size, for a closer look; --plain leaves out the labels. Each picture goes
 // through the headless kit: the mode-2 and mode-3 windows land on black, the strip and the wide
 // picture at their places, all coloured through the folder's "marquel.pal".
-#include "gfx/headless.h"
 #include "gfx/kit.h"
+#include "platform/headless/headless.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -8,8 +8,8 @@
 //
 // writes <output folder>/<size>x<size>/apps/stockgame.png for every size, or the .ico file
 // holding every size (each a PNG picture, as Windows icons may hold them).
-#include "gfx/headless.h"
 #include "gfx/kit.h"
+#include "platform/headless/headless.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,155 @@
+// The headless twin of the window, for tests: the same screen and drawing, a virtual clock
+// that pauses advance without costing real time, and input handed out from a script, one
+// step each time the program waits.
+#include "platform/headless/headless.h"
+
+#include "gfx/backend.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+struct HeadlessBackend final : kit::Backend {
+    double clock = 36000.0;
+    std::vector<headless::Step> steps; // the script; those before nextStep are taken
+    size_t nextStep = 0;
+    int16_t heldButtons = 0;
+    int readsLeft = 0;
+    int bells = 0;
+    std::vector<std::string> messages;
+    // A pause since the last wait: that pass has already taken its time, so the next wait
+    // only looks for input, as the window does.
+    bool pausedSinceWait = false;
+
+    double clock_s() override { return clock; }
+
+    void waitForInput() override {
+        if (nextStep == steps.size()) throw headless::ScriptEnded{};
+        const headless::Step& step = steps[nextStep++];
+        if (!pausedSinceWait) clock += 1.0 / kit::RETRACE_HZ;
+        pausedSinceWait = false;
+        kit::pushKey(step.key);
+        if (step.mouse) {
+            kit::placePointer(step.x, step.y);
+            heldButtons = step.buttons;
+            readsLeft = step.buttons != 0 ? std::max(step.reads, 0) : 0;
+        }
+    }
+
+    void sleepSeconds(double seconds) override {
+        clock += seconds;
+        pausedSinceWait = true;
+    }
+    void waitRetrace() override { clock += 1.0 / kit::RETRACE_HZ; }
+    void countEmptyLoop(double n) override {
+        if (n > 0) clock += n / headless::VIRTUAL_LOOP_RATE;
+    }
+
+    int16_t mouseButtons() override {
+        if (readsLeft <= 0) return 0;
+        readsLeft--;
+        return heldButtons;
+    }
+
+    void beep() override { bells++; }
+    void message(const std::string& text) override { messages.push_back(text); }
+};
+
+HeadlessBackend twin;
+
+} // namespace
+
+namespace kit {
+Backend& headlessBackend() {
+    return twin;
+}
+} // namespace kit
+
+namespace headless {
+
+Step key(const std::string& k) {
+    return Step{k};
+}
+
+Step extended(int scanCode) {
+    return Step{std::string(1, '\0') + static_cast<char>(scanCode)};
+}
+
+Step click(int x, int y, int buttons, int reads) {
+    Step s;
+    s.mouse = true;
+    s.x = static_cast<int16_t>(x);
+    s.y = static_cast<int16_t>(y);
+    s.buttons = static_cast<int16_t>(buttons);
+    s.reads = reads;
+    return s;
+}
+
+Step move(int x, int y) {
+    return click(x, y, 0, 1);
+}
+
+Step keyWithClick(const std::string& k, int x, int y, int buttons) {
+    Step s = click(x, y, buttons, 1);
+    s.key = k;
+    return s;
+}
+
+void start(double clockStart_s) {
+    kit::useBackend(&twin);
+    kit::resetCore();
+    twin.clock = clockStart_s;
+    twin.steps.clear();
+    twin.nextStep = 0;
+    twin.heldButtons = 0;
+    twin.readsLeft = 0;
+    twin.bells = 0;
+    twin.messages.clear();
+    twin.pausedSinceWait = false;
+}
+
+void script(const std::vector<Step>& steps) {
+    twin.steps.assign(steps.begin(), steps.end());
+    twin.nextStep = 0;
+}
+void append(const std::vector<Step>& steps) {
+    twin.steps.insert(twin.steps.end(), steps.begin(), steps.end());
+}
+void typeAhead(const std::string& k) {
+    kit::pushKey(k);
+}
+size_t stepsLeft() {
+    return twin.steps.size() - twin.nextStep;
+}
+double clock_s() {
+    return twin.clock;
+}
+void setClock(double seconds) {
+    twin.clock = seconds;
+}
+int bellCount() {
+    return twin.bells;
+}
+std::vector<std::string> textMessages() {
+    return twin.messages;
+}
+bool pointerShown() {
+    return kit::pointer.shown;
+}
+
+void pointerRange(int& x1, int& y1, int& x2, int& y2) {
+    x1 = kit::pointer.x1;
+    y1 = kit::pointer.y1;
+    x2 = kit::pointer.x2;
+    y2 = kit::pointer.y2;
+}
+
+int savedScreensInUse() {
+    return kit::savedScreenCount();
+}
+bool screenshot(const std::string& path) {
+    return writeScreenshotPng(path);
+}
+
+} // namespace headless

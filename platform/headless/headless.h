@@ -1,0 +1,60 @@
+// The headless twin of the window, for tests: the same screen, registers and drawing, a
+// virtual clock that pauses advance without costing real time, and scripted input.
+//
+// Input is handed out only while the program waits: each call of waitForInput() (made by a
+// polling loop that found nothing) takes the next step of the script and moves the clock on
+// by one retrace, unless a pause came since the last wait (that pass has taken its time
+// already, as in the window). A key step puts its key
+// into the keyboard buffer; a mouse step sets the pointer and holds its buttons for the given
+// number of readMouse() calls, after which the buttons read 0 again. When the script is used
+// up and the program waits once more, ScriptEnded is thrown.
+#pragma once
+
+#include "gfx/kit.h"
+
+#include <string>
+#include <vector>
+
+namespace headless {
+
+struct Step {
+    std::string key;    // "" = no key; "\0H" style for extended keys
+    bool mouse = false; // the step also sets the pointer
+    int16_t x = 0, y = 0;
+    int16_t buttons = 0; // held for `reads` readMouse calls
+    int reads = 1;
+};
+
+// Steps for a script.
+Step key(const std::string& k); // one key ("N", "\r", "\x1b", "\b")
+Step extended(int scanCode);    // character 0 + scan code
+Step click(int x, int y, int buttons = 1, int reads = 1);
+Step move(int x, int y);                                                // pointer moves, no button
+Step keyWithClick(const std::string& k, int x, int y, int buttons = 1); // both in one pass
+
+inline const std::string ENTER = "\r";
+inline const std::string ESC = "\x1b";
+inline const std::string BACKSPACE = "\b";
+inline constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_LEFT = 75, SCAN_RIGHT = 77;
+
+struct ScriptEnded {};
+
+// Makes the headless twin the kit's backend and resets screen, registers, pointer, keyboard,
+// saved screens and the clock (virtual seconds since midnight).
+void start(double clockStart_s = 36000.0);
+void script(const std::vector<Step>& steps); // replaces the rest of the script
+void append(const std::vector<Step>& steps);
+void typeAhead(const std::string& k); // straight into the keyboard buffer
+size_t stepsLeft();
+double clock_s(); // the virtual clock (may pass midnight)
+void setClock(double seconds);
+int bellCount();
+std::vector<std::string> textMessages(); // what textModeMessage received
+bool pointerShown();
+void pointerRange(int& x1, int& y1, int& x2, int& y2);
+int savedScreensInUse();
+bool screenshot(const std::string& path); // PNG of the screen, for debugging
+// The figure the calibration's counting loop runs at on the virtual clock (passes/second).
+inline constexpr double VIRTUAL_LOOP_RATE = 20000000.0;
+
+} // namespace headless

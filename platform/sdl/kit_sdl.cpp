@@ -1,0 +1,608 @@
+// The real window: the 320x200 frame scaled to a 4:3 picture with black borders, the pointer
+// painted over it, keys and the mouse read from the window, the bell through the sound card.
+// Waiting sleeps until input arrives, or until a frame or a pause is due, so an idle game
+// costs nothing.
+#include "platform/sdl/kit_sdl.h"
+
+#include "gfx/backend.h"
+#include "platform/sdl/kit_sdl_desktop.h"
+#include "platform/sdl/kit_sdl_picture.h"
+#include "platform/sdl/kit_sdl_probe.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int ASPECT_W = 320, ASPECT_H = 240; // 200 lines shown as tall as 240
+constexpr int DEFAULT_SCALE = 3;
+constexpr int FALLBACK_REFRESH_HZ = 60;
+constexpr int SCREENSHOT_LIMIT = 1000;
+constexpr int BELL_RATE = 22050, BELL_HZ = 880;
+constexpr double BELL_SECONDS = 0.12;
+constexpr int16_t BELL_AMPLITUDE = 6000;
+constexpr double PUMP_INTERVAL_S = 0.002;
+constexpr double FOREVER = std::numeric_limits<double>::infinity();
+constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
+
+std::string keyOf(int c) {
+    return std::string(1, static_cast<char>(c));
+}
+std::string extendedKey(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+bool keyWaiting(const std::string& key) {
+    return std::find(kit::keyBuffer.begin(), kit::keyBuffer.end(), key) != kit::keyBuffer.end();
+}
+
+// Seconds since local midnight when the window opened, so the game's timer shows the time
+// of day; from there the steady clock counts on (past midnight too).
+double secondsSinceMidnightNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    const double fraction = std::chrono::duration<double>(sinceEpoch).count() -
+                            std::floor(std::chrono::duration<double>(sinceEpoch).count());
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+// The largest whole multiple of 320x240 up to three that fits the desktop.
+int windowScale() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DEFAULT_SCALE;
+    const int fit = std::min(usable.w / ASPECT_W, usable.h / ASPECT_H);
+    return std::clamp(fit, 1, DEFAULT_SCALE);
+}
+
+struct SdlBackend final : kit::Backend {
+    SDL_Window* window = nullptr;
+    sdlpicture::Picture picture;
+    bool windowTried = false;
+    SDL_AudioDeviceID audio = 0;
+    bool audioTried = false;
+
+    std::chrono::steady_clock::time_point opened;
+    double clockAtOpen_s = 0;
+    double frameInterval_s = 1.0 / FALLBACK_REFRESH_HZ;
+    double lastPresent_s = -1;
+    uint64_t presentedVersion = ~uint64_t{0};
+    bool wholeDue = true; // the next frame redraws borders and all
+    int surfaceW = 0, surfaceH = 0;
+    std::vector<uint32_t> shownFrame = std::vector<uint32_t>(SCREEN_W * SCREEN_H, 0);
+    std::vector<uint32_t> nextFrame = std::vector<uint32_t>(SCREEN_W * SCREEN_H, 0);
+    bool quitRequested = false;
+    double lastPump_s = -1;
+    char keypadEcho = 0;        // a keypad digit just typed, whose text event may follow
+    bool repeatedKey = false;   // the key just pressed is the keyboard's auto-repeat
+    bool ownFullscreen = false; // full screen placed by the game itself (no window manager)
+    SDL_Rect windowed{};        // where the window was before that
+
+    // What the next waitForInput may sleep on: a pause since the last wait means that pass
+    // has taken its time; a clock read means someone is watching the time.
+    bool pausedSinceWait = false;
+    bool clockReadSinceWait = false;
+    bool inputSinceWait = false;
+    // The end of the last pause, while only looks for input have come since: a pause that
+    // follows at once counts from there, so a chain of pauses (the ticker) keeps its pace.
+    double lastPauseEnd_s = -1;
+
+    // Buttons held now, and those pressed since the last read: a click shorter than one
+    // polling pass still counts once.
+    int16_t heldButtons = 0;
+    int16_t pressedButtons = 0;
+
+    double now_s() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+    }
+
+    // --- Backend ----------------------------------------------------------------------------
+
+    double clock_s() override {
+        clockReadSinceWait = true;
+        return clockAtOpen_s + now_s();
+    }
+
+    // Input that came in since the last wait (taken by a read of the mouse, or during a
+    // pause) may be a key the loop has not read yet: then only a look, as after a pause.
+    void waitForInput() override {
+        const bool paused = pausedSinceWait, watched = clockReadSinceWait;
+        const bool arrived = inputSinceWait;
+        pausedSinceWait = clockReadSinceWait = false;
+        if (paused || arrived) {
+            pump();
+        } else {
+            lastPauseEnd_s = -1;
+            const bool timed = watched || heldButtons != 0 || audioPlaying();
+            waitUntil(timed ? nextTick() : FOREVER, true);
+        }
+        inputSinceWait = false;
+    }
+
+    void sleepSeconds(double seconds) override {
+        const double now = now_s();
+        const double from = lastPauseEnd_s >= 0 && now - lastPauseEnd_s < 1.0 / kit::RETRACE_HZ
+                                ? lastPauseEnd_s
+                                : now;
+        waitUntil(from + seconds, false);
+        lastPauseEnd_s = from + seconds;
+        pausedSinceWait = true;
+    }
+
+    void waitRetrace() override {
+        lastPauseEnd_s = -1;
+        waitUntil(nextTick(), false);
+    }
+
+    double nextTick() const {
+        const double tick = 1.0 / kit::RETRACE_HZ;
+        return std::floor(now_s() / tick + 1) * tick;
+    }
+
+    // The calibration really counts: the counter lives in memory so the loop is not removed.
+    void countEmptyLoop(double n) override {
+        volatile double i = 1;
+        while (i <= n) {
+            const double next = i + 1;
+            i = next;
+        }
+    }
+
+    // A loop that reads only the mouse still sees a release; one that also waits has just
+    // taken the events.
+    int16_t mouseButtons() override {
+        if (now_s() - lastPump_s > PUMP_INTERVAL_S) pump();
+        const int16_t b = static_cast<int16_t>(heldButtons | pressedButtons);
+        pressedButtons = 0;
+        return b;
+    }
+
+    void pointerPlaced() override {
+        if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
+        const SDL_Rect r = picture.drawRect();
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        picture.outputSize(ow, oh);
+        if (ow <= 0 || oh <= 0) return;
+        const double px = r.x + (kit::pointer.x + 0.5) * r.w / SCREEN_W;
+        const double py = r.y + (kit::pointer.y + 0.5) * r.h / SCREEN_H;
+        SDL_WarpMouseInWindow(window, static_cast<int>(px * ww / ow),
+                              static_cast<int>(py * wh / oh));
+    }
+
+    void beep() override {
+        if (!audioTried) openAudio();
+        if (!audio) return;
+        const int samples = static_cast<int>(BELL_RATE * BELL_SECONDS);
+        std::vector<int16_t> wave(static_cast<size_t>(samples));
+        const int half = BELL_RATE / BELL_HZ / 2;
+        for (int i = 0; i < samples; i++)
+            wave[static_cast<size_t>(i)] = (i / half) % 2 ? BELL_AMPLITUDE : -BELL_AMPLITUDE;
+        SDL_QueueAudio(audio, wave.data(), static_cast<Uint32>(wave.size() * sizeof(int16_t)));
+        SDL_PauseAudioDevice(audio, 0);
+    }
+
+    void message(const std::string& text) override {
+        sdldesktop::keep(text);
+        const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);
+        if (noBox && *noBox) return;
+        openWindow();
+        if (window) {
+            present(true);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "stockgame", text.c_str(), window);
+        }
+    }
+
+    // --- the window -------------------------------------------------------------------------
+
+    // The window opens when the game first shows or reads something, after the calibration,
+    // by which time the OpenGL probe has answered. OpenGL is loaded only for a graphics card,
+    // or when the player chose an SDL render driver.
+    void openWindow() {
+        if (windowTried) return;
+        windowTried = true;
+        const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+        const bool useRenderer = (chosen && *chosen) || sdlprobe::openGlOnCard();
+        // without a card: the window's own surface, not an OpenGL texture behind it
+        if (!useRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        const int scale = windowScale();
+        const Uint32 flags =
+            SDL_WINDOW_RESIZABLE | (useRenderer && !(chosen && *chosen) ? SDL_WINDOW_OPENGL : 0);
+        window = SDL_CreateWindow("stockgame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  ASPECT_W * scale, ASPECT_H * scale, flags);
+        if (!window || !picture.open(window, useRenderer)) {
+            sdldesktop::fatal(std::string("stockgame: cannot open the window: ") + SDL_GetError());
+            if (window) SDL_DestroyWindow(window);
+            window = nullptr;
+            throw ProgramExit{1};
+        }
+        SDL_DisplayMode mode{};
+        if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
+            frameInterval_s = 1.0 / mode.refresh_rate;
+        SDL_ShowCursor(SDL_DISABLE);
+        SDL_StartTextInput();
+        wholeDue = true;
+        present(true);
+    }
+
+    void closeWindow() {
+        picture.close();
+        if (window) SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+
+    // --- sound ------------------------------------------------------------------------------
+
+    // No sound device is no failure: the bell is then silent.
+    void openAudio() {
+        audioTried = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec want{}, have{};
+        want.freq = BELL_RATE;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+
+    bool audioPlaying() const {
+        return audio && SDL_GetAudioDeviceStatus(audio) == SDL_AUDIO_PLAYING;
+    }
+
+    // A drained bell stops the sound thread, so an idle game wakes nothing.
+    void quietenAudio() {
+        if (audioPlaying() && SDL_GetQueuedAudioSize(audio) == 0) SDL_PauseAudioDevice(audio, 1);
+    }
+
+    // --- waiting ----------------------------------------------------------------------------
+
+    // Until `deadline` (or, with untilInput, the first input), presenting frames as they fall
+    // due and keeping every key that arrives. A deadline of FOREVER sleeps until an event.
+    // SDL_WaitEventTimeout is the only sleep, as it takes every event the display library
+    // has read already before it sleeps on the connection: presenting a frame, and any other
+    // question to the X server, reads the events ahead of the answer off the connection, so
+    // a sleep on the connection alone would not wake for a close button pressed meanwhile.
+    void waitUntil(double deadline, bool untilInput) {
+        bool input = pump();
+        for (;;) {
+            if (input && untilInput) return;
+            const double now = now_s();
+            if (now >= deadline) return;
+            double wake = deadline;
+            if (kit::frameVersion != presentedVersion)
+                wake = std::min(wake, lastPresent_s + frameInterval_s);
+            const int timeout_ms =
+                wake == FOREVER ? -1
+                                : std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
+            SDL_Event e;
+            if (SDL_WaitEventTimeout(&e, timeout_ms)) {
+                input = handle(e);
+                inputSinceWait = inputSinceWait || input;
+                input = pump() || input;
+            } else {
+                endIfAsked();
+                present(false);
+            }
+        }
+    }
+
+    // Takes every waiting event; true when any of them was input. Ends the program when the
+    // window was closed or a signal came.
+    bool pump() {
+        openWindow();
+        bool input = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) input = handle(e) || input;
+        inputSinceWait = inputSinceWait || input;
+        lastPump_s = now_s();
+        endIfAsked();
+        quietenAudio();
+        present(false);
+        return input;
+    }
+
+    void endIfAsked() const {
+        if (sdldesktop::endRequested() || quitRequested) throw ProgramExit{0};
+    }
+
+    bool handle(const SDL_Event& e) {
+        if (e.type != SDL_TEXTINPUT) keypadEcho = 0;
+        switch (e.type) {
+        case SDL_QUIT:
+            quitRequested = true;
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested = true;
+            redrawWhole(); // exposed, resized: draw again
+            return false;
+        case SDL_TEXTINPUT: {
+            const char echo = keypadEcho;
+            keypadEcho = 0;
+            if (echo && e.text.text[0] == echo && e.text.text[1] == 0) return false;
+            return typed(e.text.text);
+        }
+        case SDL_KEYDOWN:
+            repeatedKey = e.key.repeat != 0;
+            return pressed(e.key.keysym);
+        case SDL_MOUSEMOTION:
+            pointTo(e.motion.x, e.motion.y);
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            pointTo(e.button.x, e.button.y);
+            const int16_t bit = buttonBit(e.button.button);
+            if (e.type == SDL_MOUSEBUTTONDOWN) {
+                heldButtons = static_cast<int16_t>(heldButtons | bit);
+                pressedButtons = static_cast<int16_t>(pressedButtons | bit);
+            } else {
+                heldButtons = static_cast<int16_t>(heldButtons & ~bit);
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+    static int16_t buttonBit(int sdlButton) {
+        switch (sdlButton) {
+        case SDL_BUTTON_LEFT:
+            return 1;
+        case SDL_BUTTON_RIGHT:
+            return 2;
+        case SDL_BUTTON_MIDDLE:
+            return 4;
+        default:
+            return 0;
+        }
+    }
+
+    // A held key repeats into the buffer as the keyboard's typematic does, but a repeat is
+    // dropped while the same key still waits there: a screen slower than the repeat then
+    // stops within one step of the key's release instead of working off a full buffer.
+    void queueKey(const std::string& key) {
+        if (repeatedKey && keyWaiting(key)) return;
+        kit::pushKey(key);
+    }
+
+    // Printable characters of the code page's ASCII half; others have no glyph in the fonts.
+    bool typed(const char* text) {
+        bool any = false;
+        for (const char* p = text; *p; p++) {
+            const auto c = static_cast<unsigned char>(*p);
+            if (c >= 32 && c < 127) {
+                queueKey(keyOf(c));
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    // The window's own keys (fullscreen, screenshot) act once and never reach the game.
+    bool pressed(const SDL_Keysym& k) {
+        const bool alt = (k.mod & KMOD_ALT) != 0;
+        if (k.sym == SDLK_F11 || (alt && (k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER))) {
+            if (!repeatedKey) toggleFullscreen();
+            return false;
+        }
+        if (k.sym == SDLK_F12) {
+            if (!repeatedKey) screenshot();
+            return false;
+        }
+        std::string key;
+        switch (k.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = "\r";
+            break;
+        case SDLK_ESCAPE:
+            key = "\x1b";
+            break;
+        case SDLK_BACKSPACE:
+            key = "\b";
+            break;
+        case SDLK_UP:
+            key = extendedKey(72);
+            break;
+        case SDLK_DOWN:
+            key = extendedKey(80);
+            break;
+        case SDLK_LEFT:
+            key = extendedKey(75);
+            break;
+        case SDLK_RIGHT:
+            key = extendedKey(77);
+            break;
+        default:
+            // Keypad digits count whether or not Num Lock gives them a text event too; that
+            // text event, when it follows, is the same key and is dropped.
+            if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9)
+                key = keyOf('1' + static_cast<int>(k.sym - SDLK_KP_1));
+            else if (k.sym == SDLK_KP_0)
+                key = "0";
+            if (!key.empty()) keypadEcho = key[0];
+            break;
+        }
+        if (key.empty()) return false;
+        queueKey(key);
+        return true;
+    }
+
+    // Desktop full screen, which a window manager carries out. Without one SDL takes the
+    // window for the desktop's size while it keeps its own, and the picture would be cut; the
+    // window is then moved over the whole display and back by the game itself.
+    void toggleFullscreen() {
+        if (ownFullscreen || sdldesktop::withoutWindowManager(window)) {
+            toggleOwnFullscreen();
+        } else {
+            const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        redrawWhole();
+    }
+
+    void toggleOwnFullscreen() {
+        if (ownFullscreen) {
+            SDL_SetWindowSize(window, windowed.w, windowed.h);
+            SDL_SetWindowPosition(window, windowed.x, windowed.y);
+            ownFullscreen = false;
+            return;
+        }
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) != 0) return;
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(window, display.x, display.y);
+        SDL_SetWindowSize(window, display.w, display.h);
+        ownFullscreen = true;
+    }
+
+    void redrawWhole() {
+        wholeDue = true;
+        presentedVersion = ~uint64_t{0};
+    }
+
+    // stockgame-000.png, -001, ...: the next number not yet taken in the working folder.
+    static void screenshot() {
+        for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
+            char name[32];
+            std::snprintf(name, sizeof name, "stockgame-%03d.png", n);
+            std::error_code ec;
+            if (std::filesystem::exists(name, ec)) continue;
+            if (!writeScreenshotPng(name)) std::fprintf(stderr, "could not write %s\n", name);
+            return;
+        }
+    }
+
+    // --- the picture ------------------------------------------------------------------------
+
+    // A window position (borders too) to the pixel under it, kept on the screen; the kit then
+    // keeps it inside the mouse range.
+    void pointTo(int wx, int wy) {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        picture.outputSize(ow, oh);
+        const SDL_Rect r = picture.drawRect();
+        if (ww <= 0 || wh <= 0 || r.w <= 0 || r.h <= 0) return;
+        const double ox = (wx + 0.5) * ow / ww, oy = (wy + 0.5) * oh / wh;
+        const int x = static_cast<int>(std::floor((ox - r.x) * SCREEN_W / r.w));
+        const int y = static_cast<int>(std::floor((oy - r.y) * SCREEN_H / r.h));
+        kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
+    }
+
+    // At most once a display refresh, and only when something changed (or `now`); only the
+    // part of the frame that differs from the one shown last is drawn again.
+    void present(bool now) {
+        if (!window) return;
+        if (!now && kit::frameVersion == presentedVersion) return;
+        const double t = now_s();
+        if (!now && lastPresent_s >= 0 && t - lastPresent_s < frameInterval_s) return;
+        presentedVersion = kit::frameVersion;
+        lastPresent_s = t;
+
+        // A size that changed without an event (full screen without a window manager) is
+        // drawn whole too.
+        int w = 0, h = 0;
+        picture.outputSize(w, h);
+        if (w != surfaceW || h != surfaceH) wholeDue = true;
+        surfaceW = w;
+        surfaceH = h;
+
+        composeFrame();
+        sdlpicture::Area changed{SCREEN_W, SCREEN_H, -1, -1};
+        for (int y = 0; y < SCREEN_H; y++) {
+            const uint32_t* a = &nextFrame[static_cast<size_t>(y * SCREEN_W)];
+            const uint32_t* b = &shownFrame[static_cast<size_t>(y * SCREEN_W)];
+            if (std::equal(a, a + SCREEN_W, b)) continue;
+            int x1 = 0, x2 = SCREEN_W - 1;
+            while (a[x1] == b[x1]) x1++;
+            while (a[x2] == b[x2]) x2--;
+            changed = {std::min(changed.x1, x1), std::min(changed.y1, y), std::max(changed.x2, x2),
+                       y};
+        }
+        const bool whole = wholeDue;
+        if (!whole && changed.x2 < 0) return;
+        wholeDue = false;
+        picture.show(nextFrame.data(), changed, whole);
+        shownFrame.swap(nextFrame);
+    }
+
+    // The frame as the registers colour it, with the pointer painted over it; black in text
+    // mode and while the display is off.
+    void composeFrame() {
+        const bool visible = kit::graphicsMode && kit::displayEnabled;
+        if (!visible) {
+            std::fill(nextFrame.begin(), nextFrame.end(), 0xff000000u);
+            return;
+        }
+        std::array<uint32_t, 256> colours{};
+        for (int i = 0; i < 256; i++)
+            colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
+        for (size_t i = 0; i < nextFrame.size(); i++) nextFrame[i] = colours[kit::screen[i]];
+        if (kit::pointer.shown && kit::pointer.hasCursor)
+            kit::forEachPointerPixel(
+                [&](size_t at, uint8_t index) { nextFrame[at] = colours[index]; });
+    }
+
+    static uint32_t colour(uint8_t index) {
+        const uint8_t* rgb = &kit::registers[index * 3u];
+        return 0xff000000u | uint32_t{kit::widenColour(rgb[0])} << 16 |
+               uint32_t{kit::widenColour(rgb[1])} << 8 | kit::widenColour(rgb[2]);
+    }
+};
+
+SdlBackend* sdl = nullptr;
+
+} // namespace
+
+// The display, GL and session-bus libraries keep buffers to the end of the process (some in
+// libraries already unloaded, some in threads the leak checker cannot follow), so a sanitizer
+// build of the game would end with a failed status. Leaks of the game's own code are caught
+// by the unit tests, which run without the window.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
+bool startWindowKit() {
+    // asked before this process starts SDL, and answered while the game calibrates; a render
+    // driver the player chose needs no question
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!(chosen && *chosen)) sdlprobe::startOpenGlProbe();
+
+    if (!sdldesktop::prepare()) return false;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        sdldesktop::fatal(std::string("stockgame: cannot start the display: ") + SDL_GetError());
+        return false;
+    }
+    sdldesktop::started();
+
+    sdl = new SdlBackend;
+    sdl->opened = std::chrono::steady_clock::now();
+    sdl->clockAtOpen_s = secondsSinceMidnightNow();
+    kit::useBackend(sdl);
+    return true;
+}
+
+void stopWindowKit() {
+    if (!sdl) return;
+    kit::useBackend(nullptr);
+    if (sdl->audio) SDL_CloseAudioDevice(sdl->audio);
+    sdl->closeWindow();
+    delete sdl;
+    sdl = nullptr;
+    SDL_Quit();
+}

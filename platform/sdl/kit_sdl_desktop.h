@@ -1,0 +1,28 @@
+// Inside the window: what differs between the desktops the window runs on. A POSIX desktop
+// (platform/posix/) ends the program on SIGINT and SIGTERM and, with X11 (platform/x11/), asks
+// its X display about a window manager; Windows (platform/windows/) finds the data beside the
+// program, keeps the player's files in the player's own folder and shows a fatal error in a
+// message box. The build files pick the folders.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+namespace sdldesktop {
+
+// Before SDL starts. False when the program cannot run; the reason has then been told.
+bool prepare();
+// After SDL started (the signal watcher, which wakes the event wait with SDL_QUIT).
+void started();
+// True once the desktop asked the program to end (a signal).
+bool endRequested();
+// A message the program ends with: printed, and on Windows, where a program started from the
+// desktop has no console, also written to stockgame.log in the player's folder.
+void keep(const std::string& text);
+// The window cannot be shown: kept as above and, on Windows, shown in a message box.
+void fatal(const std::string& text);
+// True when nobody acts on a request for full screen, so the game sizes the window itself.
+bool withoutWindowManager(SDL_Window* window);
+
+} // namespace sdldesktop

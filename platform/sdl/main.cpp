@@ -1,0 +1,17 @@
+// The stockgame executable: the real window around the whole program.
+#include "platform/sdl/kit_sdl.h"
+#include "shell/shell.h"
+
+#include <cstdio>
+
+int main() {
+    if (!startWindowKit()) return 1;
+    int status = 0;
+    try {
+        runProgram();
+    } catch (const ProgramExit& e) {
+        status = e.status;
+    }
+    stopWindowKit();
+    return status;
+}

@@ -1,0 +1,651 @@
+// The game in a browser tab: the 320x200 frame through the colour registers into the page's
+// canvas (the pointer painted in, as the window paints it), keys from the whole page and the
+// mouse over the canvas, the bell through Web Audio. Waiting hands the tab back to the browser
+// until input arrives or the next frame is due, so a waiting screen costs next to nothing.
+#include "platform/web/kit_web.h"
+
+#include "gfx/backend.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace {
+
+// The page's canvas is "#screen"; "#stage" holds it and the black border around it.
+constexpr char STAGE[] = "#stage";
+constexpr char DATA_FOLDER[] = "/data";
+constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_LEFT = 75, SCAN_RIGHT = 77;
+// A loop that reads the mouse without waiting still lets the browser deliver events this
+// often; the calibration's counting loop lets the page breathe as often.
+constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
+constexpr double COUNT_STEP = 1 << 20;
+constexpr double ROW_OF_PAUSES_GAP_S = 0.005, LATENESS_KEPT_S = 0.01;
+constexpr double TIMER_GRAIN_S = 0.001;
+constexpr double BELL_HZ = 880, BELL_SECONDS = 0.12, BELL_GAIN = 0.18;
+constexpr double FOREVER = std::numeric_limits<double>::infinity();
+constexpr double LONG_PRESS_MS = 500, TOUCH_SLOP_PX = 12;
+constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2;
+
+// --- the page's side ------------------------------------------------------------------------
+// clang-format off
+
+// The tab sleeps until `timeout_ms` has passed (never when negative) or kitWake() is called.
+// A timeout of 0 only lets the browser deliver what is waiting (no 4 ms timer clamp).
+EM_ASYNC_JS(void, kitSleep, (double timeout_ms), {
+    await new Promise(resolve => {
+        let timer = null;
+        Module.kitWaker = () => {
+            if (timer !== null) clearTimeout(timer);
+            Module.kitWaker = null;
+            resolve();
+        };
+        if (timeout_ms === 0) {
+            if (!Module.kitChannel) {
+                Module.kitChannel = new MessageChannel();
+                Module.kitChannel.port1.onmessage = () => {
+                    if (Module.kitWaker) Module.kitWaker();
+                };
+            }
+            Module.kitChannel.port2.postMessage(0);
+        } else if (timeout_ms > 0) {
+            timer = setTimeout(() => { if (Module.kitWaker) Module.kitWaker(); }, timeout_ms);
+        }
+    });
+});
+
+EM_JS(void, kitWake, (), {
+    if (Module.kitWaker) Module.kitWaker();
+});
+
+// Local seconds since midnight, as the game's timer shows the time of day.
+EM_JS(double, kitSecondsSinceMidnight, (), {
+    const d = new Date();
+    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
+});
+
+// Rows `top` to `top + rows` of the frame at `rgba` onto the canvas; the rest of the canvas
+// keeps what it shows.
+EM_JS(void, kitPutRows, (const uint8_t* rgba, int width, int top, int rows), {
+    if (!Module.kitContext) {
+        const canvas = document.querySelector('#screen');
+        Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
+        if (!Module.kitContext) return;
+    }
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
+    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
+});
+
+// A short square wave; the audio context sleeps again when the last bell is over, so an idle
+// tab keeps no sound thread busy.
+EM_JS(void, kitBell, (double hz, double seconds, double gain), {
+    const AudioContext = window.AudioContext || window.webkitAudioContext;
+    if (!AudioContext) return;
+    if (!Module.kitAudio) Module.kitAudio = new AudioContext();
+    const ctx = Module.kitAudio;
+    ctx.resume().then(() => {
+        const osc = ctx.createOscillator();
+        const volume = ctx.createGain();
+        osc.type = 'square';
+        osc.frequency.value = hz;
+        volume.gain.value = gain;
+        osc.connect(volume).connect(ctx.destination);
+        Module.kitBells = (Module.kitBells || 0) + 1;
+        osc.onended = () => { if (--Module.kitBells === 0) ctx.suspend(); };
+        osc.start();
+        osc.stop(ctx.currentTime + seconds);
+    }, () => {});
+});
+
+EM_JS(void, kitCanvasBox, (double* box), {
+    const canvas = document.querySelector('#screen');
+    if (!canvas) return;
+    const r = canvas.getBoundingClientRect();
+    HEAPF64.set([r.left, r.top, r.width, r.height], box >> 3);
+});
+
+EM_JS(void, kitMessage, (const char* text), {
+    const message = UTF8ToString(text);
+    console.error(message);
+    if (Module.page) Module.page.showMessage(message);
+});
+
+EM_JS(void, kitToggleFullscreen, (), {
+    if (Module.page) Module.page.toggleFullscreen();
+});
+
+EM_JS(void, kitEnded, (int status), {
+    if (Module.page) Module.page.ended(status);
+});
+
+// The screen as a PNG made by the browser's own encoder, offered as a download.
+EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const char* name), {
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4).slice();
+    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
+    const fileName = UTF8ToString(name);
+    canvas.toBlob(blob => {
+        if (!blob) return;
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = fileName;
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    }, 'image/png');
+});
+
+// clang-format on
+
+// --- the frame ------------------------------------------------------------------------------
+
+using Rgba = std::array<uint8_t, SCREEN_W * SCREEN_H * 4>;
+
+bool pictureVisible() {
+    return kit::graphicsMode && kit::displayEnabled;
+}
+
+void putColour(Rgba& out, size_t at, uint8_t index) {
+    const uint8_t* rgb = &kit::registers[index * 3u];
+    for (size_t k = 0; k < 3; k++) out[at * 4 + k] = kit::widenColour(rgb[k]);
+    out[at * 4 + 3] = 255;
+}
+
+// Rows [top, bottom) of the frame as the registers show them, without the pointer. Text mode
+// and a display switched off show black.
+void composeRows(Rgba& out, int top, int bottom) {
+    const bool visible = pictureVisible();
+    for (size_t i = static_cast<size_t>(top) * SCREEN_W; i < static_cast<size_t>(bottom) * SCREEN_W;
+         i++) {
+        if (visible) {
+            putColour(out, i, kit::screen[i]);
+        } else {
+            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 0;
+            out[i * 4 + 3] = 255;
+        }
+    }
+}
+
+bool pointerVisible() {
+    return pictureVisible() && kit::pointer.shown && kit::pointer.hasCursor;
+}
+
+void paintPointer(Rgba& out) {
+    kit::forEachPointerPixel([&](size_t at, uint8_t index) { putColour(out, at, index); });
+}
+
+// The rows [top, bottom) the pointer covers now, empty when it is not shown.
+std::pair<int, int> pointerRows() {
+    int top = SCREEN_H, bottom = 0;
+    if (pointerVisible()) {
+        kit::forEachPointerPixel([&](size_t at, uint8_t) {
+            const int y = static_cast<int>(at / SCREEN_W);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        });
+    }
+    return {top, std::max(top, bottom)};
+}
+
+// What the canvas shows, kept beside the game's frame so that only what changed is sent: the
+// rows whose pixels changed, the pointer's old and new rows, and everything when the registers
+// or the display changed.
+struct Canvas {
+    Rgba pixels{};                                      // as on the canvas, the pointer in it
+    std::array<uint8_t, SCREEN_W * SCREEN_H> indices{}; // the frame these rows were made from
+    Palette registers{};
+    bool visible = false;
+    bool known = false; // false until the first frame reached the canvas
+    std::pair<int, int> pointer{SCREEN_H, SCREEN_H};
+    // the pointer as it was drawn: shown or not, where, which picture
+    bool pointerShown = false;
+    int pointerX = -1, pointerY = -1;
+    CursorImage cursor{};
+
+    void update() {
+        std::array<bool, SCREEN_H> changed{};
+        const bool all = !known || visible != pictureVisible() || registers != kit::registers;
+        for (int y = 0; y < SCREEN_H; y++) {
+            const auto row = static_cast<std::ptrdiff_t>(y) * SCREEN_W;
+            changed[static_cast<size_t>(y)] =
+                all || !std::equal(kit::screen.begin() + row, kit::screen.begin() + row + SCREEN_W,
+                                   indices.begin() + row);
+        }
+        const auto newPointer = pointerRows();
+        const bool pointerMoved = pointerShown != pointerVisible() || pointerX != kit::pointer.x ||
+                                  pointerY != kit::pointer.y || cursor != kit::pointer.cursor;
+        if (pointerMoved)
+            for (const auto& [top, bottom] : {pointer, newPointer})
+                for (int y = top; y < bottom; y++) changed[static_cast<size_t>(y)] = true;
+
+        for (int y = 0; y < SCREEN_H; y++)
+            if (changed[static_cast<size_t>(y)]) composeRows(pixels, y, y + 1);
+        if (pointerVisible()) paintPointer(pixels);
+        std::copy(kit::screen.begin(), kit::screen.end(), indices.begin());
+        registers = kit::registers;
+        visible = pictureVisible();
+        known = true;
+        pointer = newPointer;
+        pointerShown = pointerVisible();
+        pointerX = kit::pointer.x;
+        pointerY = kit::pointer.y;
+        cursor = kit::pointer.cursor;
+
+        // each run of changed rows in one piece
+        for (int y = 0; y < SCREEN_H;) {
+            if (!changed[static_cast<size_t>(y)]) {
+                y++;
+                continue;
+            }
+            int end = y;
+            while (end < SCREEN_H && changed[static_cast<size_t>(end)]) end++;
+            kitPutRows(pixels.data(), SCREEN_W, y, end - y);
+            y = end;
+        }
+    }
+};
+
+Canvas canvas;
+
+// --- keys -----------------------------------------------------------------------------------
+
+std::string extendedKey(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+// The game's key for a browser key, "" for keys the game never sees. The keypad's arrows
+// (Num Lock off) are arrows, as in the window; its other keys count as their digits whether
+// Num Lock is on or off; keypad Enter is Enter.
+std::string gameKey(const std::string& key, const std::string& code) {
+    if (key == "Enter") return "\r";
+    if (key == "Escape") return "\x1b";
+    if (key == "Backspace") return "\b";
+    if (key == "ArrowUp") return extendedKey(SCAN_UP);
+    if (key == "ArrowDown") return extendedKey(SCAN_DOWN);
+    if (key == "ArrowLeft") return extendedKey(SCAN_LEFT);
+    if (key == "ArrowRight") return extendedKey(SCAN_RIGHT);
+    if (code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9')
+        return std::string(1, code[6]);
+    // Printable characters of the code page's ASCII half; others have no glyph in the fonts.
+    if (key.size() == 1 && key[0] >= 32 && key[0] < 127) return key;
+    return "";
+}
+
+bool waiting(const std::string& key) {
+    return std::find(kit::keyBuffer.begin(), kit::keyBuffer.end(), key) != kit::keyBuffer.end();
+}
+
+int16_t buttonBit(unsigned short domButton) {
+    switch (domButton) {
+    case 0:
+        return 1;
+    case 2:
+        return 2;
+    case 1:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+int screenshotCount = 0;
+
+struct WebBackend final : kit::Backend {
+    double startMs = 0;
+    double clockAtStart_s = 0;
+    double lastEvents_s = 0; // when the browser last had the chance to deliver events
+    uint64_t presentedVersion = ~uint64_t{0};
+
+    // The waiting rules: a loop that read the clock, holds a button or just paused is timed
+    // work, polled at the retrace pace or (after a pause) at once; any other loop sleeps
+    // until input arrives.
+    double pauseDeadline_s = 0, pauseWoke_s = -1;
+    bool clockRead = false;
+    bool pauseTaken = false;
+    bool wakeOnInput = false;
+    bool inputArrived = false; // since the last waitForInput returned
+
+    // Buttons held now, and those pressed since the last read: a click shorter than one
+    // polling pass still counts once.
+    int16_t heldButtons = 0;
+    int16_t pressedButtons = 0;
+
+    double now_s() const { return (emscripten_get_now() - startMs) / 1000.0; }
+
+    // --- Backend ----------------------------------------------------------------------------
+
+    double clock_s() override {
+        clockRead = true;
+        return clockAtStart_s + now_s();
+    }
+
+    void waitForInput() override {
+        const bool afterPause = pauseTaken;
+        const bool timed = clockRead || heldButtons != 0;
+        pauseTaken = false;
+        clockRead = false;
+        if (afterPause || inputArrived) {
+            // The pause, or a look at the mouse, let the browser deliver what came meanwhile;
+            // input that came after the loop's last look is looked at first.
+            inputArrived = false;
+            present();
+            if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
+            return;
+        }
+        sleepUntil(timed ? nextRetrace() : FOREVER, true);
+        inputArrived = false;
+    }
+
+    // The browser wakes a sleeping tab a little late. A pause that follows the last one
+    // closely gives that lateness back, so a row of pauses (the ticker's steps) keeps the
+    // window's pace.
+    void sleepSeconds(double seconds) override {
+        const double now = now_s();
+        const bool inRow = now - pauseWoke_s < ROW_OF_PAUSES_GAP_S;
+        const double late =
+            inRow ? std::clamp(pauseWoke_s - pauseDeadline_s, 0.0, LATENESS_KEPT_S) : 0;
+        pauseDeadline_s = now + seconds - late;
+        sleepUntil(pauseDeadline_s, false);
+        pauseWoke_s = now_s();
+        pauseTaken = true;
+    }
+
+    void waitRetrace() override { sleepUntil(nextRetrace(), false); }
+
+    // The calibration really counts: the counter lives in memory so the loop is not removed.
+    // Every step of a million passes lets the page breathe when it has waited long enough.
+    void countEmptyLoop(double n) override {
+        volatile double i = 1;
+        while (i <= n) {
+            const double stop = std::min(n, i + COUNT_STEP);
+            while (i <= stop) {
+                const double next = i + 1;
+                i = next;
+            }
+            if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
+        }
+    }
+
+    int16_t mouseButtons() override {
+        if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
+        const int16_t b = static_cast<int16_t>(heldButtons | pressedButtons);
+        pressedButtons = 0;
+        return b;
+    }
+
+    void beep() override { kitBell(BELL_HZ, BELL_SECONDS, BELL_GAIN); }
+
+    void message(const std::string& text) override {
+        present();
+        kitMessage(text.c_str());
+    }
+
+    // --- waiting ----------------------------------------------------------------------------
+
+    double nextRetrace() const {
+        const double tick = 1.0 / kit::RETRACE_HZ;
+        return std::floor(now_s() / tick + 1) * tick;
+    }
+
+    // Until `deadline` (or, with untilInput, the first input), showing the frame first. A
+    // deadline already reached still lets the browser deliver its events once; less than a
+    // timer's grain before the deadline the wait is over.
+    void sleepUntil(double deadline, bool untilInput) {
+        do {
+            present();
+            wakeOnInput = untilInput;
+            kitSleep(timeoutMs(deadline));
+            wakeOnInput = false;
+            lastEvents_s = now_s();
+        } while (!(untilInput && inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
+    }
+
+    // Timers count whole milliseconds; -1 is no timeout.
+    double timeoutMs(double deadline) const {
+        if (std::isinf(deadline)) return -1;
+        return std::floor(std::max(0.0, deadline - now_s()) * 1000);
+    }
+
+    void input() {
+        inputArrived = true;
+        if (wakeOnInput) kitWake();
+    }
+
+    // Only what changed goes to the canvas, so a step of the ticker sends its strip and a
+    // frame without a change sends nothing.
+    void present() {
+        if (kit::frameVersion == presentedVersion) return;
+        presentedVersion = kit::frameVersion;
+        canvas.update();
+    }
+
+    // --- events -----------------------------------------------------------------------------
+
+    // The page's own keys act once and never reach the game; Ctrl and Meta combinations stay
+    // the browser's (reload, copy). A key the keyboard repeats is not queued again while the
+    // same key still waits in the buffer, so a held key stops within one step of its release.
+    bool keyDown(const EmscriptenKeyboardEvent& e) {
+        if ((e.ctrlKey && !e.altKey) || e.metaKey) return false; // Ctrl+Alt is AltGr: typing
+        const std::string key = e.key, code = e.code;
+        if (key == "F11" || (e.altKey && key == "Enter")) {
+            if (!e.repeat) kitToggleFullscreen();
+            return true;
+        }
+        if (key == "F12") {
+            if (!e.repeat) saveScreenshot();
+            return true;
+        }
+        const std::string k = gameKey(key, code);
+        if (k.empty()) return false;
+        if (!(e.repeat && waiting(k))) kit::pushKey(k);
+        input();
+        return true;
+    }
+
+    // A key of the page's touch bar or its text field, as the keyboard would give it.
+    void pageKey(const std::string& k) {
+        if (k.empty()) return;
+        kit::pushKey(k);
+        input();
+    }
+
+    // A page position (beside the canvas too) to the pixel under it, kept on the screen; the
+    // kit then keeps it inside the mouse range.
+    void pointTo(double clientX, double clientY) {
+        double box[4] = {0, 0, 0, 0}; // left, top, width, height in the page
+        kitCanvasBox(box);
+        if (box[2] <= 0 || box[3] <= 0) return;
+        const int x = static_cast<int>(std::floor((clientX + 0.5 - box[0]) * SCREEN_W / box[2]));
+        const int y = static_cast<int>(std::floor((clientY + 0.5 - box[1]) * SCREEN_H / box[3]));
+        kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
+    }
+
+    void pointTo(const EmscriptenMouseEvent& e) { pointTo(e.clientX, e.clientY); }
+
+    void button(int16_t bit, bool down) {
+        if (down) {
+            heldButtons = static_cast<int16_t>(heldButtons | bit);
+            pressedButtons = static_cast<int16_t>(pressedButtons | bit);
+        } else {
+            heldButtons = static_cast<int16_t>(heldButtons & ~bit);
+        }
+        input();
+    }
+
+    void button(const EmscriptenMouseEvent& e, bool down) { button(buttonBit(e.button), down); }
+
+    // --- touch ------------------------------------------------------------------------------
+
+    // One finger on the picture: a tap is a left click where it lands (given when the finger
+    // lifts, as it is not yet known whether the press is long); a press held for half a
+    // second is the right button, held until the finger lifts. Other fingers do nothing.
+    long finger = -1;
+    bool rightHeld = false;
+    long longPressTimer = 0;
+    double fingerX = 0, fingerY = 0;
+
+    void touchStart(const EmscriptenTouchPoint& t) {
+        if (finger != -1) return;
+        finger = t.identifier;
+        rightHeld = false;
+        fingerX = t.clientX;
+        fingerY = t.clientY;
+        pointTo(fingerX, fingerY);
+        input();
+        longPressTimer = emscripten_set_timeout(onLongPress, LONG_PRESS_MS, nullptr);
+    }
+
+    void longPress() {
+        longPressTimer = 0;
+        if (finger == -1) return;
+        rightHeld = true;
+        button(BUTTON_RIGHT, true);
+    }
+
+    void touchMove(const EmscriptenTouchPoint& t) {
+        if (t.identifier != finger) return;
+        // a finger that slides is no long press
+        if (std::hypot(t.clientX - fingerX, t.clientY - fingerY) > TOUCH_SLOP_PX) stopLongPress();
+        pointTo(t.clientX, t.clientY);
+        input();
+    }
+
+    void touchEnd(const EmscriptenTouchPoint& t, bool cancelled) {
+        if (t.identifier != finger) return;
+        finger = -1;
+        stopLongPress();
+        pointTo(t.clientX, t.clientY);
+        if (rightHeld) {
+            button(BUTTON_RIGHT, false);
+        } else if (!cancelled) {
+            button(BUTTON_LEFT, true);
+            button(BUTTON_LEFT, false);
+        }
+    }
+
+    void stopLongPress() {
+        if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
+        longPressTimer = 0;
+    }
+
+    static void onLongPress(void*);
+
+    // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps
+    // it, downloaded from the page.
+    static void saveScreenshot() {
+        char name[32];
+        std::snprintf(name, sizeof name, "stockgame-%03d.png", screenshotCount++);
+        static Rgba shot;
+        composeRows(shot, 0, SCREEN_H);
+        kitDownloadPng(shot.data(), SCREEN_W, SCREEN_H, name);
+    }
+};
+
+WebBackend* web = nullptr;
+
+void WebBackend::onLongPress(void*) {
+    if (web) web->longPress();
+}
+
+template <typename Step> EM_BOOL eachChangedTouch(const EmscriptenTouchEvent* e, Step step) {
+    for (int i = 0; i < e->numTouches; i++)
+        if (e->touches[i].isChanged) step(e->touches[i]);
+    return true; // no mouse events made up from the touch, no context menu
+}
+
+EM_BOOL onTouchStart(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchStart(t); });
+}
+
+EM_BOOL onTouchMove(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchMove(t); });
+}
+
+EM_BOOL onTouchEnd(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchEnd(t, false); });
+}
+
+EM_BOOL onTouchCancel(int, const EmscriptenTouchEvent* e, void*) {
+    return eachChangedTouch(e, [](const EmscriptenTouchPoint& t) { web->touchEnd(t, true); });
+}
+
+EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
+    return web->keyDown(*e);
+}
+
+// A button counts when pressed on the picture or its black border (at the nearest edge, as in
+// the window), not on the page's header; moves and releases count anywhere on the page, so the
+// pointer follows to the edges and a release beside the picture still ends a hold.
+EM_BOOL onStageMouseDown(int, const EmscriptenMouseEvent* e, void*) {
+    web->pointTo(*e);
+    web->button(*e, true);
+    return true;
+}
+
+EM_BOOL onPageMouseMove(int, const EmscriptenMouseEvent* e, void*) {
+    web->pointTo(*e);
+    web->input();
+    return false;
+}
+
+EM_BOOL onPageMouseUp(int, const EmscriptenMouseEvent* e, void*) {
+    web->pointTo(*e);
+    web->button(*e, false);
+    return false;
+}
+
+} // namespace
+
+// The page's screenshot button.
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgameScreenshot() {
+    if (web) WebBackend::saveScreenshot();
+}
+
+// A key of the page's touch bar or text field: a character (Enter 13, Esc 27, Backspace 8),
+// or 256 + the scan code of an extended key (the arrows).
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgameKey(int code) {
+    if (!web) return;
+    if (code >= 256)
+        web->pageKey(extendedKey(code - 256));
+    else if (code == '\r' || code == 27 || code == '\b' || (code >= 32 && code < 127))
+        web->pageKey(std::string(1, static_cast<char>(code)));
+}
+
+void startWebKit() {
+    auto* b = new WebBackend;
+    b->startMs = emscripten_get_now();
+    b->clockAtStart_s = kitSecondsSinceMidnight();
+    web = b;
+    setDataFolder(DATA_FOLDER);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onKeyDown);
+    emscripten_set_mousedown_callback(STAGE, nullptr, true, onStageMouseDown);
+    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true,
+                                      onPageMouseMove);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onPageMouseUp);
+    emscripten_set_touchstart_callback(STAGE, nullptr, true, onTouchStart);
+    emscripten_set_touchmove_callback(STAGE, nullptr, true, onTouchMove);
+    emscripten_set_touchend_callback(STAGE, nullptr, true, onTouchEnd);
+    emscripten_set_touchcancel_callback(STAGE, nullptr, true, onTouchCancel);
+    kit::useBackend(web);
+    web->present();
+}
+
+void stopWebKit(int status) {
+    if (!web) return;
+    emscripten_html5_remove_all_event_listeners();
+    web->stopLongPress();
+    web->present();
+    kit::useBackend(nullptr);
+    kitEnded(status);
+}

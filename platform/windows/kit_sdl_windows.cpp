@@ -1,0 +1,94 @@
+// The window on Windows: the game's data is the `data` folder beside stockgame.exe, and the
+// player's files (the save slots, stock.cfg, Hiscore.dat, screenshots) live in the player's
+// own folder, %APPDATA%\stockgame, which becomes the working folder, since the game reads
+// and writes them there. A program started from the desktop has no console, so what the game
+// ends with is also written to stockgame.log there, and a window that cannot be shown is
+// explained in a message box.
+#include "platform/sdl/kit_sdl_desktop.h"
+
+#include "gfx/kit.h"
+#include "platform/windows/wide.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr char APP_FOLDER[] = "stockgame";
+constexpr char LOG_FILE[] = "stockgame.log";
+constexpr char DATA_ENV[] = "STOCKGAME_DATA";
+constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
+
+// Taken from SDL and freed at once.
+std::string sdlString(char* s) {
+    if (!s) return {};
+    std::string copy = s;
+    SDL_free(s);
+    return copy;
+}
+
+bool messageBoxes() {
+    const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);
+    return !(noBox && *noBox);
+}
+
+void showBox(const std::string& text) {
+    if (messageBoxes())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "stockgame", text.c_str(), nullptr);
+}
+
+} // namespace
+
+namespace sdldesktop {
+
+bool prepare() {
+    SDL_SetMainReady(); // our own main(), not SDL's WinMain wrapper
+    if (const char* env = std::getenv(DATA_ENV); !(env && *env)) {
+        const std::string base = sdlString(SDL_GetBasePath());
+        if (!base.empty()) setDataFolder(base + "data");
+    }
+    const std::string own = sdlString(SDL_GetPrefPath("", APP_FOLDER));
+    if (own.empty() || !SetCurrentDirectoryW(wide(own).c_str())) {
+        const std::string text = "stockgame: cannot make the folder for saves in %APPDATA%: " +
+                                 std::string(SDL_GetError());
+        std::fprintf(stderr, "%s\n", text.c_str());
+        showBox(text);
+        return false;
+    }
+    return true;
+}
+
+void started() {}
+
+bool endRequested() {
+    return false;
+}
+
+// Appended with the time, so the log tells a player which start it was.
+void keep(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::FILE* log = std::fopen(LOG_FILE, "a");
+    if (!log) return;
+    char when[32] = "";
+    const std::time_t now = std::time(nullptr);
+    if (const std::tm* local = std::localtime(&now))
+        std::strftime(when, sizeof when, "%Y-%m-%d %H:%M:%S", local);
+    std::fprintf(log, "%s %s\n", when, text.c_str());
+    std::fclose(log);
+}
+
+void fatal(const std::string& text) {
+    keep(text);
+    showBox(text);
+}
+
+// Windows carries out full screen itself.
+bool withoutWindowManager(SDL_Window*) {
+    return false;
+}
+
+} // namespace sdldesktop
