@@ -52,7 +52,7 @@ bin=$scratch/prefix/bin/stockgame
 data=$scratch/prefix/share/stockgame
 
 out=$scratch/window
-source "$here/tests/window/lib.sh"
+source "$here/tests/system/common/lib.sh"
 window_setup "$bin" "$data" "$out"
 trap 'window_cleanup; rm -rf "$scratch"' EXIT
 

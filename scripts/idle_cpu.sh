@@ -18,7 +18,7 @@ ticker) what="the game screen, the ticker running" ;;
 *) echo "usage: $0 [binary] [data folder] [seconds] [menu|game|ticker]" >&2; exit 2 ;;
 esac
 out=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-idle.XXXXXX")
-source "$here/tests/window/lib.sh"
+source "$here/tests/system/common/lib.sh"
 window_setup "$bin" "$data" "$out"
 trap 'window_cleanup; rm -rf "$out"' EXIT
 start_game

@@ -30,8 +30,8 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 # The window tests' reader of our own pictures, palette and font serves these tests too.
-E2E = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e")
-sys.path.insert(0, E2E)
+COMMON = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common")
+sys.path.insert(0, COMMON)
 from screen import palette, pcx_picture  # noqa: E402,F401
 
 W, H = 320, 200
@@ -334,7 +334,7 @@ def crop(frame, x, y, w, h):
     return [frame[(y + r) * W + x + c] for r in range(h) for c in range(w)]
 
 
-READER = os.path.join(E2E, "screen.py")
+READER = os.path.join(COMMON, "screen.py")
 
 
 def _reader(data, *args):

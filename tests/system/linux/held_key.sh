@@ -4,7 +4,7 @@
 # repeats do not pile up in the keyboard buffer while the dialog works through its steps.
 # Usage: held_key.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 start_game
 

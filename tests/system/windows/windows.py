@@ -20,7 +20,7 @@ import zipfile
 
 # the window tests' reader of our own pictures and palette
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window", "e2e"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "common"))
 from screen import palette, pcx_picture  # noqa: E402
 
 W, H = 320, 200

@@ -570,8 +570,14 @@ SCENARIOS = {"play": play, "reload_mid_save": reload_mid_save, "page": page_cont
              "files": files, "storage": storage, "idle": idle}
 
 
-def run(argv, scenarios, doc):
-    """The scenario named in argv against the site, its screens kept in <out>."""
+def run(argv, scenarios, doc, by_hand=None):
+    """The scenario named in argv against the site, its screens kept in <out>; --list names
+    the scenarios, one a line (the build makes a test of each), but not the benchmarks run
+    by hand (`by_hand`)."""
+    if len(argv) == 2 and argv[1] == "--list":
+        print("\n".join(scenarios))
+        return 0
+    scenarios = {**scenarios, **(by_hand or {})}
     if len(argv) < 5 or argv[1] not in scenarios:
         print(doc, file=sys.stderr)
         return 2

@@ -5,7 +5,7 @@
 # game writes each the moment it takes the key) give the time between them.
 # Usage: ticker_pace.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 start_game
 

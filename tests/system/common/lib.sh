@@ -316,12 +316,12 @@ quit_from_menu() {
     leave_after_scores
 }
 
-# Texts and pixels checked against our own font and palette: tests/window/e2e/screen.py (its
+# Texts and pixels checked against our own font and palette: tests/system/common/screen.py (its
 # head lists the checks). screen_check <png> <check>...; read_text <png> x y fg bg [n] echoes
 # the text drawn there; calc <expression> works out the game's number texts.
 # One python process serves all of them (started on first use), as a new one for every check
 # costs more than the check.
-SCREEN_PY=$(realpath "$(dirname "${BASH_SOURCE[0]}")/e2e/screen.py")
+SCREEN_PY=$(realpath "$(dirname "${BASH_SOURCE[0]}")/screen.py")
 screen_start() {
     coproc SCREEN_SERVER { GAME_DATA="$GAME_DATA" exec python3 "$SCREEN_PY" serve; }
 }

@@ -4,7 +4,7 @@
 # first day and the cash of the chosen skill.
 # Usage: new_game.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 start_game
 

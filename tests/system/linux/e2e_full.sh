@@ -9,7 +9,7 @@
 # back from the screenshots against our own font and palette; the screenshots are kept.
 # Usage: e2e_full.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 command -v python3 >/dev/null || fail "python3 is not installed"
 screen_start

@@ -2,10 +2,10 @@
 # program run by Wine, in a Wine prefix made fresh for the test, in a window under Xvfb. A
 # test sources this file, calls windows_setup with its three arguments (the zip, the data
 # folder, the output folder), then start_windows_game, and drives the game with the helpers
-# of tests/window/lib.sh (press, shot, walk_to_main_menu, wait_exit, ...). The game keeps the
+# of tests/system/common/lib.sh (press, shot, walk_to_main_menu, wait_exit, ...). The game keeps the
 # player's files (and writes its F12 screenshots) in %APPDATA%\stockgame of the prefix, SAVES
 # here. Everything started is stopped again on exit, and the prefix removed.
-source "$(dirname "${BASH_SOURCE[0]}")/../window/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 WINDOWS_PY=$(realpath "$(dirname "${BASH_SOURCE[0]}")/windows.py")
 
 # windows_setup <zip> <data folder> <output folder>

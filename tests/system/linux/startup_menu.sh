@@ -4,7 +4,7 @@
 # credits, which ends the program with status 0.
 # Usage: startup_menu.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 start_game
 

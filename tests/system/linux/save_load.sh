@@ -4,7 +4,7 @@
 # from the main menu shows the same day, cash and prices.
 # Usage: save_load.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 
 start_game

@@ -9,7 +9,7 @@
 # in for it), the main menu, and Quit ends with 0.
 # Usage: package.sh <stockgame_*.deb> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 DEB=$(realpath "$1")
 [ -f "$DEB" ] || fail "no package at $1"
 command -v dpkg-deb >/dev/null || fail "dpkg-deb is not installed"

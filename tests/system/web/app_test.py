@@ -564,7 +564,7 @@ def floor(site, data, out, seconds=30.0):
 
 
 SCENARIOS = {"offline": offline, "update": update, "install": install, "drawing": drawing,
-             "cost": cost, "floor": floor}
+             "cost": cost}
 
 if __name__ == "__main__":
-    sys.exit(run(sys.argv, SCENARIOS, __doc__))
+    sys.exit(run(sys.argv, SCENARIOS, __doc__, by_hand={"floor": floor}))

@@ -4,7 +4,7 @@
 # second with status 0; the same on the information screen, its first wait.
 # Usage: signal_exit.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 
 LIMIT_MS=500

@@ -5,7 +5,7 @@
 # shows the company's name marked as held.
 # Usage: buy_shares.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 start_game
 

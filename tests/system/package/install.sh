@@ -9,7 +9,7 @@
 # it) and the main menu appear, screenshots land in the save folder, and Quit ends with 0.
 # Usage: install.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 BUILD=$(dirname "$GAME_BIN")
 TOP=$WORK

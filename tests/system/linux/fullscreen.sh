@@ -4,7 +4,7 @@
 # show the whole picture at that size, 4:3 and centred, the same as the game's screenshot.
 # Usage: fullscreen.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 command -v import >/dev/null || fail "import (ImageMagick) is not installed"
 start_game

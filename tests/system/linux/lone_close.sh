@@ -10,7 +10,7 @@
 # Prints a table: screen, how the message came, seconds, status.
 # Usage: lone_close.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
 window_setup "$@"
 
 LIMIT_MS=300
