@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/pauses.h"
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "market/market.h"
 #include "trading/trading.h"
 
@@ -128,8 +129,6 @@ void switchTicker() {
 // --- the dispatch table ------------------------------------------------------------------
 
 const std::string NO_KEY;
-const std::string RIGHT_ARROW = std::string(1, '\0') + 'M'; // scan code 77
-const std::string LEFT_ARROW = std::string(1, '\0') + 'K';  // scan code 75
 
 enum Kind {
     PLAIN,     // the command looks after the pointer itself
@@ -160,8 +159,8 @@ const Row ROWS[] = {
     {"N", 199, 213, 32, 43, PRESSED, nextDay, 32, 43},
     {"T", 199, 213, 86, 98, PRESSED, showPortfolio, 86, 98},
     {"H", 199, 213, 104, 116, PRESSED, help, 104, 116},
-    {RIGHT_ARROW, 199, 213, 121, 133, PRESSED, nextPage, 121, 133},
-    {LEFT_ARROW, 199, 213, 137, 150, PRESSED, previousPage, 137, 150},
+    {KEY_RIGHT, 199, 213, 121, 133, PRESSED, nextPage, 121, 133},
+    {KEY_LEFT, 199, 213, 137, 150, PRESSED, previousPage, 137, 150},
     {"L", 17, 77, 164, 175, BAR_FREED, loanDialog},
     {"D", 92, 152, 164, 175, BAR_FREED, depositDialog},
     {"W", 167, 226, 164, 175, BAR_FREED, withdrawDialog},

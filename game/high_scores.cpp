@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/pauses.h"
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "trading/trading.h"
 
 #include <bit>
@@ -90,13 +91,13 @@ std::string enterName() {
     int nextX = NAME_X;
     for (;;) {
         const std::string key = waitForKey();
-        if (key == "\b") {
+        if (key == KEY_BACKSPACE) {
             if (name.empty()) continue;
             name.pop_back();
             drawText(MODE_COPY, BACKGROUND, BACKGROUND, std::string(10, ' '), NAME_X, NAME_Y);
             drawText(MODE_COPY, RETYPED_COLOUR, RETYPED_BACKGROUND, name, NAME_X, NAME_Y);
             nextX -= LETTER_W;
-        } else if (key == "\r") {
+        } else if (key == KEY_ENTER) {
             if (!name.empty()) return name;
         } else if (isLetter(key)) {
             name += key;

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/pauses.h"
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "market/market.h"
 #include "trading/trading.h"
 
@@ -53,10 +54,6 @@ const char* const SCENARIO_FILES[] = {"", "marquel1.dat", "marquel2.dat"};
 
 int16_t scenarioNumber = 1;
 
-const std::string ENTER = "\r";
-const std::string DOWN = std::string(1, '\0') + 'P';
-const std::string UP = std::string(1, '\0') + 'H';
-
 // Told on a black screen when the chosen scenario cannot be played.
 constexpr int MESSAGE_X = 10, MESSAGE_Y = 90, MESSAGE_COLOUR = 15;
 
@@ -95,7 +92,7 @@ int pickSkillItem() {
         int16_t x = 0, y = 0, buttons = 0;
         readMouse(x, y, buttons);
         const std::string key = readKey();
-        if (key == ENTER) {
+        if (key == KEY_ENTER) {
             hideMouse();
             return selected;
         }
@@ -113,8 +110,8 @@ int pickSkillItem() {
             continue;
         }
         hideMouse();
-        if (key == DOWN) moveBox(selected, selected == BACK ? TO_EASY : selected + 1);
-        if (key == UP) moveBox(selected, selected == TO_EASY ? BACK : selected - 1);
+        if (key == KEY_DOWN) moveBox(selected, selected == BACK ? TO_EASY : selected + 1);
+        if (key == KEY_UP) moveBox(selected, selected == TO_EASY ? BACK : selected - 1);
     }
 }
 

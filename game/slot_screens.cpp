@@ -5,6 +5,7 @@
 #include "core/pauses.h"
 #include "game/game.h"
 #include "game/save_file.h"
+#include "gfx/keys.h"
 
 #include <cctype>
 
@@ -26,9 +27,6 @@ constexpr int CHAR_WIDTH = 5;
 constexpr int NAME_END_X = NAME_X + CHAR_WIDTH * SLOT_NAME_WIDTH;
 const std::string FIELD_BLANKS(33, ' ');
 const std::string NAME_BLANKS(SLOT_NAME_WIDTH, ' ');
-const std::string ESC = "\x1b";
-const std::string ENTER = "\r";
-const std::string BACKSPACE = "\b";
 
 // Said on the chosen slot's row when a file lets the player down; the slot stays as it was.
 const std::string CANNOT_LOAD = "THIS SAVE FILE IS DAMAGED";
@@ -85,7 +83,7 @@ int chooseSlot() {
         const std::string key = readKey();
         int16_t x = 0, y = 0, buttons = 0;
         readMouse(x, y, buttons);
-        if (key == ESC) return 0;
+        if (key == KEY_ESC) return 0;
         if (key.empty() && buttons == 0) {
             waitForInput();
             continue;
@@ -126,9 +124,9 @@ std::string enterName(int y) {
     int nextX = NAME_X;
     for (;;) {
         const std::string key = waitForKey();
-        if (key == ESC) return "";
-        if (key == ENTER) return name;
-        if (key == BACKSPACE) {
+        if (key == KEY_ESC) return "";
+        if (key == KEY_ENTER) return name;
+        if (key == KEY_BACKSPACE) {
             if (name.empty()) continue;
             name.pop_back();
             drawText(MODE_COPY, ERASE_COLOUR, FIELD_COLOUR, NAME_BLANKS, NAME_X, y);

@@ -1,9 +1,10 @@
-// Inside the kit: the state every backend shares (the 320x200 frame, the colour registers, the
-// pointer, the keyboard buffer) and the small interface behind which the real window and the
-// headless twin differ: the clock, waiting, the bell and messages. Game code never sees this.
+// Inside the kit: the state every port shares (the 320x200 frame, the colour registers, the
+// pointer, the keyboard buffer) and the drawing helpers over it. What a port itself provides is
+// in gfx/port.h. Game code never sees this.
 #pragma once
 
 #include "gfx/kit.h"
+#include "gfx/port.h"
 
 #include <algorithm>
 #include <array>
@@ -13,33 +14,7 @@
 
 namespace kit {
 
-inline constexpr double RETRACE_HZ = 70.0;
 inline constexpr size_t KEY_BUFFER_SIZE = 16; // a full buffer drops further keys, as the BIOS does
-
-struct Backend {
-    virtual ~Backend() = default;
-    // Seconds on the kit's clock, counted from a midnight (may run past the next one).
-    virtual double clock_s() = 0;
-    // The rule of ::waitForInput (kit.h): only a look for input after a pause since the last
-    // wait; else until input, or the next retrace tick while there is timed work.
-    virtual void waitForInput() = 0;
-    // A pause; input that arrives meanwhile is kept in the keyboard buffer.
-    virtual void sleepSeconds(double seconds) = 0;
-    // Until the next 70 Hz retrace: the pace of palette fades.
-    virtual void waitRetrace() = 0;
-    virtual void countEmptyLoop(double n) = 0;
-    // The button state this readMouse call reports.
-    virtual int16_t mouseButtons() = 0;
-    // The program itself put the pointer somewhere (centre of a new range).
-    virtual void pointerPlaced() {}
-    virtual void beep() = 0;
-    virtual void message(const std::string& text) = 0;
-};
-
-// The backend in charge; the headless twin until a window takes over.
-Backend& backend();
-void useBackend(Backend* b); // nullptr: back to the headless twin
-Backend& headlessBackend();
 
 // --- shared state -------------------------------------------------------------------------
 extern std::array<uint8_t, SCREEN_W * SCREEN_H> screen;
@@ -141,9 +116,6 @@ template <class Put> void forEachPointerPixel(Put put) {
         }
 }
 
-// Writes an RGB picture as a PNG file at `path`: libpng on the desktop, the browser's canvas
-// encoder in the browser. writeRgbPng calls it for a temporary name and renames the result.
-bool encodePngFile(const std::string& path, const uint8_t* rgb, int width, int height);
 // Set by a harness that writes thousands of PNGs: the desktop encoder then packs them less
 // tightly (no row filters, the fastest compression) for the same pixels. Off for the game.
 inline bool quickPngs = false;

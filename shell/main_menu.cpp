@@ -2,6 +2,7 @@
 // marks the chosen item; Up, Down and Enter or a click on the pointer's column choose.
 #include "core/game_state.h"
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 
@@ -25,10 +26,6 @@ constexpr ItemPlace ITEMS[] = {
 };
 constexpr int ITEM_COUNT = 3;
 
-const std::string ENTER = "\r";
-const std::string DOWN = std::string(1, '\0') + 'P';
-const std::string UP = std::string(1, '\0') + 'H';
-
 // The pointer image XORed onto itself leaves colour 0 at its old place, whatever the
 // picture had there.
 void movePointer(int from, int to) {
@@ -48,7 +45,7 @@ int chooseItem() {
         int16_t x = 0, y = 0, buttons = 0;
         readMouse(x, y, buttons);
         const std::string key = readKey();
-        if (key == ENTER) return selected;
+        if (key == KEY_ENTER) return selected;
         if (buttons != 0) {
             hideMouse();
             if (const int hit = menuItemAt(x, y)) {
@@ -64,11 +61,11 @@ int chooseItem() {
             continue;
         }
         hideMouse();
-        if (key == DOWN) {
+        if (key == KEY_DOWN) {
             const int next = selected == QUIT ? NEW_GAME : selected + 1;
             movePointer(selected, next);
             selected = next;
-        } else if (key == UP) {
+        } else if (key == KEY_UP) {
             const int next = selected == NEW_GAME ? QUIT : selected - 1;
             movePointer(selected, next);
             selected = next;

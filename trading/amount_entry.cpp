@@ -4,6 +4,7 @@
 #include "core/arith.h"
 #include "core/numbers.h"
 #include "core/pauses.h"
+#include "gfx/keys.h"
 #include "gfx/kit.h"
 #include "trading/input.h"
 #include "trading/trading.h"
@@ -24,14 +25,14 @@ void amountEntry(int x0, bool (*refused)(double amount), void (*apply)(float amo
     auto blank = [&] { drawText(MODE_COPY, BACKGROUND, BACKGROUND, BLANKS, x0, ENTRY_Y); };
     for (;;) {
         const std::string key = waitForKey();
-        if (key == "\x1b") return;
-        if (key == "\b") {
+        if (key == KEY_ESC) return;
+        if (key == KEY_BACKSPACE) {
             text.clear();
             blank();
             x = x0;
             continue;
         }
-        if (key == "\r") {
+        if (key == KEY_ENTER) {
             if (text.empty()) return;
             blank();
             apply(toSingle(textValue(text)));

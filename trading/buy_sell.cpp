@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/numbers.h"
 #include "core/pauses.h"
+#include "gfx/keys.h"
 #include "gfx/kit.h"
 #include "trading/input.h"
 #include "trading/trading.h"
@@ -167,7 +168,7 @@ void buySellDialog() {
             close = true;
         }
         // the right button alone closes from anywhere, after whatever it was held on
-        if (close || buttons == RIGHT_BUTTON_ALONE || key == "\x1b") break;
+        if (close || buttons == RIGHT_BUTTON_ALONE || key == KEY_ESC) break;
     }
     closeDialog(savedScreen);
 }

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "core/numbers.h"
 #include "core/pauses.h"
+#include "gfx/keys.h"
 #include "gfx/kit.h"
 #include "trading/input.h"
 #include "trading/trading.h"
@@ -82,7 +83,7 @@ void loanDialog() {
         const std::string key = upperKey(readKey());
         int16_t x = 0, y = 0, buttons = 0;
         readMouse(x, y, buttons);
-        if (key == "\x1b") break;
+        if (key == KEY_ESC) break;
         if (key.empty() && buttons == 0) {
             waitForInput();
             continue;

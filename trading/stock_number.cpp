@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/numbers.h"
 #include "core/pauses.h"
+#include "gfx/keys.h"
 #include "gfx/kit.h"
 #include "trading/input.h"
 #include "trading/trading.h"
@@ -37,8 +38,8 @@ void stockNumberPrompt() {
     int x = ENTRY_X;
     for (;;) {
         const std::string key = waitForKey();
-        if (key == "\x1b") break;
-        if (key == "\b") {
+        if (key == KEY_ESC) break;
+        if (key == KEY_BACKSPACE) {
             if (text.empty()) continue;
             text.pop_back();
             blankEntry();
@@ -46,7 +47,7 @@ void stockNumberPrompt() {
             x -= DIGIT_WIDTH;
             continue;
         }
-        if (key == "\r") {
+        if (key == KEY_ENTER) {
             game.selectedStock = toInt16(textValue(text));
             buySellDialog();
             break;

@@ -10,6 +10,7 @@
 // up and the program waits once more, ScriptEnded is thrown.
 #pragma once
 
+#include "gfx/keys.h"
 #include "gfx/kit.h"
 
 #include <string>
@@ -31,11 +32,6 @@ Step extended(int scanCode);    // character 0 + scan code
 Step click(int x, int y, int buttons = 1, int reads = 1);
 Step move(int x, int y);                                                // pointer moves, no button
 Step keyWithClick(const std::string& k, int x, int y, int buttons = 1); // both in one pass
-
-inline const std::string ENTER = "\r";
-inline const std::string ESC = "\x1b";
-inline const std::string BACKSPACE = "\b";
-inline constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_LEFT = 75, SCAN_RIGHT = 77;
 
 struct ScriptEnded {};
 

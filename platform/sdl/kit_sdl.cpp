@@ -5,6 +5,8 @@
 #include "platform/sdl/kit_sdl.h"
 
 #include "gfx/backend.h"
+#include "gfx/keys.h"
+#include "gfx/waiting.h"
 #include "platform/sdl/kit_sdl_desktop.h"
 #include "platform/sdl/kit_sdl_picture.h"
 #include "platform/sdl/kit_sdl_probe.h"
@@ -38,9 +40,6 @@ constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
 
 std::string keyOf(int c) {
     return std::string(1, static_cast<char>(c));
-}
-std::string extendedKey(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
 }
 
 bool keyWaiting(const std::string& key) {
@@ -90,19 +89,12 @@ struct SdlBackend final : kit::Backend {
     bool ownFullscreen = false; // full screen placed by the game itself (no window manager)
     SDL_Rect windowed{};        // where the window was before that
 
-    // What the next waitForInput may sleep on: a pause since the last wait means that pass
-    // has taken its time; a clock read means someone is watching the time.
-    bool pausedSinceWait = false;
-    bool clockReadSinceWait = false;
-    bool inputSinceWait = false;
+    kit::WaitNotes notes; // what the next waitForInput may sleep on
     // The end of the last pause, while only looks for input have come since: a pause that
     // follows at once counts from there, so a chain of pauses (the ticker) keeps its pace.
     double lastPauseEnd_s = -1;
 
-    // Buttons held now, and those pressed since the last read: a click shorter than one
-    // polling pass still counts once.
-    int16_t heldButtons = 0;
-    int16_t pressedButtons = 0;
+    kit::Buttons buttons;
 
     double now_s() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
@@ -111,24 +103,21 @@ struct SdlBackend final : kit::Backend {
     // --- Backend ----------------------------------------------------------------------------
 
     double clock_s() override {
-        clockReadSinceWait = true;
+        notes.clockRead = true;
         return clockAtOpen_s + now_s();
     }
 
     // Input that came in since the last wait (taken by a read of the mouse, or during a
     // pause) may be a key the loop has not read yet: then only a look, as after a pause.
     void waitForInput() override {
-        const bool paused = pausedSinceWait, watched = clockReadSinceWait;
-        const bool arrived = inputSinceWait;
-        pausedSinceWait = clockReadSinceWait = false;
-        if (paused || arrived) {
+        const auto wait = notes.next(buttons.held, [this] { return audioPlaying(); });
+        if (wait == kit::WaitNotes::Wait::LOOK) {
             pump();
         } else {
             lastPauseEnd_s = -1;
-            const bool timed = watched || heldButtons != 0 || audioPlaying();
-            waitUntil(timed ? nextTick() : FOREVER, true);
+            waitUntil(wait == kit::WaitNotes::Wait::UNTIL_TICK ? nextTick() : FOREVER, true);
         }
-        inputSinceWait = false;
+        notes.done();
     }
 
     void sleepSeconds(double seconds) override {
@@ -138,7 +127,7 @@ struct SdlBackend final : kit::Backend {
                                 : now;
         waitUntil(from + seconds, false);
         lastPauseEnd_s = from + seconds;
-        pausedSinceWait = true;
+        notes.paused = true;
     }
 
     void waitRetrace() override {
@@ -146,10 +135,7 @@ struct SdlBackend final : kit::Backend {
         waitUntil(nextTick(), false);
     }
 
-    double nextTick() const {
-        const double tick = 1.0 / kit::RETRACE_HZ;
-        return std::floor(now_s() / tick + 1) * tick;
-    }
+    double nextTick() const { return kit::nextRetrace(now_s()); }
 
     // The calibration really counts: the counter lives in memory so the loop is not removed.
     void countEmptyLoop(double n) override {
@@ -164,9 +150,7 @@ struct SdlBackend final : kit::Backend {
     // taken the events.
     int16_t mouseButtons() override {
         if (now_s() - lastPump_s > PUMP_INTERVAL_S) pump();
-        const int16_t b = static_cast<int16_t>(heldButtons | pressedButtons);
-        pressedButtons = 0;
-        return b;
+        return buttons.read();
     }
 
     void pointerPlaced() override {
@@ -289,7 +273,7 @@ struct SdlBackend final : kit::Backend {
             SDL_Event e;
             if (SDL_WaitEventTimeout(&e, timeout_ms)) {
                 input = handle(e);
-                inputSinceWait = inputSinceWait || input;
+                notes.inputArrived = notes.inputArrived || input;
                 input = pump() || input;
             } else {
                 endIfAsked();
@@ -305,7 +289,7 @@ struct SdlBackend final : kit::Backend {
         bool input = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) input = handle(e) || input;
-        inputSinceWait = inputSinceWait || input;
+        notes.inputArrived = notes.inputArrived || input;
         lastPump_s = now_s();
         endIfAsked();
         quietenAudio();
@@ -342,13 +326,7 @@ struct SdlBackend final : kit::Backend {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             pointTo(e.button.x, e.button.y);
-            const int16_t bit = buttonBit(e.button.button);
-            if (e.type == SDL_MOUSEBUTTONDOWN) {
-                heldButtons = static_cast<int16_t>(heldButtons | bit);
-                pressedButtons = static_cast<int16_t>(pressedButtons | bit);
-            } else {
-                heldButtons = static_cast<int16_t>(heldButtons & ~bit);
-            }
+            buttons.change(buttonBit(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             return true;
         }
         default:
@@ -414,16 +392,16 @@ struct SdlBackend final : kit::Backend {
             key = "\b";
             break;
         case SDLK_UP:
-            key = extendedKey(72);
+            key = KEY_UP;
             break;
         case SDLK_DOWN:
-            key = extendedKey(80);
+            key = KEY_DOWN;
             break;
         case SDLK_LEFT:
-            key = extendedKey(75);
+            key = KEY_LEFT;
             break;
         case SDLK_RIGHT:
-            key = extendedKey(77);
+            key = KEY_RIGHT;
             break;
         default:
             // Keypad digits count whether or not Num Lock gives them a text event too; that
@@ -477,11 +455,11 @@ struct SdlBackend final : kit::Backend {
     // stockgame-000.png, -001, ...: the next number not yet taken in the working folder.
     static void screenshot() {
         for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
-            char name[32];
-            std::snprintf(name, sizeof name, "stockgame-%03d.png", n);
+            const std::string name = kit::screenshotName(n);
             std::error_code ec;
             if (std::filesystem::exists(name, ec)) continue;
-            if (!writeScreenshotPng(name)) std::fprintf(stderr, "could not write %s\n", name);
+            if (!writeScreenshotPng(name))
+                std::fprintf(stderr, "could not write %s\n", name.c_str());
             return;
         }
     }
@@ -495,11 +473,9 @@ struct SdlBackend final : kit::Backend {
         SDL_GetWindowSize(window, &ww, &wh);
         picture.outputSize(ow, oh);
         const SDL_Rect r = picture.drawRect();
-        if (ww <= 0 || wh <= 0 || r.w <= 0 || r.h <= 0) return;
-        const double ox = (wx + 0.5) * ow / ww, oy = (wy + 0.5) * oh / wh;
-        const int x = static_cast<int>(std::floor((ox - r.x) * SCREEN_W / r.w));
-        const int y = static_cast<int>(std::floor((oy - r.y) * SCREEN_H / r.h));
-        kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
+        if (ww <= 0 || wh <= 0) return;
+        // the middle of the window pixel, in the picture's output pixels
+        kit::pointAtPicture((wx + 0.5) * ow / ww, (wy + 0.5) * oh / wh, r.x, r.y, r.w, r.h);
     }
 
     // At most once a display refresh, and only when something changed (or `now`); only the

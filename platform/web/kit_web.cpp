@@ -5,6 +5,9 @@
 #include "platform/web/kit_web.h"
 
 #include "gfx/backend.h"
+#include "gfx/keys.h"
+#include "gfx/waiting.h"
+#include "platform/web/kit_js.h"
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -23,7 +26,6 @@ namespace {
 // The page's canvas is "#screen"; "#stage" holds it and the black border around it.
 constexpr char STAGE[] = "#stage";
 constexpr char DATA_FOLDER[] = "/data";
-constexpr int SCAN_UP = 72, SCAN_DOWN = 80, SCAN_LEFT = 75, SCAN_RIGHT = 77;
 // A loop that reads the mouse without waiting still lets the browser deliver events this
 // often; the calibration's counting loop lets the page breathe as often.
 constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
@@ -34,119 +36,6 @@ constexpr double BELL_HZ = 880, BELL_SECONDS = 0.12, BELL_GAIN = 0.18;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
 constexpr double LONG_PRESS_MS = 500, TOUCH_SLOP_PX = 12;
 constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2;
-
-// --- the page's side ------------------------------------------------------------------------
-// clang-format off
-
-// The tab sleeps until `timeout_ms` has passed (never when negative) or kitWake() is called.
-// A timeout of 0 only lets the browser deliver what is waiting (no 4 ms timer clamp).
-EM_ASYNC_JS(void, kitSleep, (double timeout_ms), {
-    await new Promise(resolve => {
-        let timer = null;
-        Module.kitWaker = () => {
-            if (timer !== null) clearTimeout(timer);
-            Module.kitWaker = null;
-            resolve();
-        };
-        if (timeout_ms === 0) {
-            if (!Module.kitChannel) {
-                Module.kitChannel = new MessageChannel();
-                Module.kitChannel.port1.onmessage = () => {
-                    if (Module.kitWaker) Module.kitWaker();
-                };
-            }
-            Module.kitChannel.port2.postMessage(0);
-        } else if (timeout_ms > 0) {
-            timer = setTimeout(() => { if (Module.kitWaker) Module.kitWaker(); }, timeout_ms);
-        }
-    });
-});
-
-EM_JS(void, kitWake, (), {
-    if (Module.kitWaker) Module.kitWaker();
-});
-
-// Local seconds since midnight, as the game's timer shows the time of day.
-EM_JS(double, kitSecondsSinceMidnight, (), {
-    const d = new Date();
-    return d.getHours() * 3600 + d.getMinutes() * 60 + d.getSeconds() + d.getMilliseconds() / 1000;
-});
-
-// Rows `top` to `top + rows` of the frame at `rgba` onto the canvas; the rest of the canvas
-// keeps what it shows.
-EM_JS(void, kitPutRows, (const uint8_t* rgba, int width, int top, int rows), {
-    if (!Module.kitContext) {
-        const canvas = document.querySelector('#screen');
-        Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
-        if (!Module.kitContext) return;
-    }
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
-    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
-});
-
-// A short square wave; the audio context sleeps again when the last bell is over, so an idle
-// tab keeps no sound thread busy.
-EM_JS(void, kitBell, (double hz, double seconds, double gain), {
-    const AudioContext = window.AudioContext || window.webkitAudioContext;
-    if (!AudioContext) return;
-    if (!Module.kitAudio) Module.kitAudio = new AudioContext();
-    const ctx = Module.kitAudio;
-    ctx.resume().then(() => {
-        const osc = ctx.createOscillator();
-        const volume = ctx.createGain();
-        osc.type = 'square';
-        osc.frequency.value = hz;
-        volume.gain.value = gain;
-        osc.connect(volume).connect(ctx.destination);
-        Module.kitBells = (Module.kitBells || 0) + 1;
-        osc.onended = () => { if (--Module.kitBells === 0) ctx.suspend(); };
-        osc.start();
-        osc.stop(ctx.currentTime + seconds);
-    }, () => {});
-});
-
-EM_JS(void, kitCanvasBox, (double* box), {
-    const canvas = document.querySelector('#screen');
-    if (!canvas) return;
-    const r = canvas.getBoundingClientRect();
-    HEAPF64.set([r.left, r.top, r.width, r.height], box >> 3);
-});
-
-EM_JS(void, kitMessage, (const char* text), {
-    const message = UTF8ToString(text);
-    console.error(message);
-    if (Module.page) Module.page.showMessage(message);
-});
-
-EM_JS(void, kitToggleFullscreen, (), {
-    if (Module.page) Module.page.toggleFullscreen();
-});
-
-EM_JS(void, kitEnded, (int status), {
-    if (Module.page) Module.page.ended(status);
-});
-
-// The screen as a PNG made by the browser's own encoder, offered as a download.
-EM_JS(void, kitDownloadPng, (const uint8_t* rgba, int width, int height, const char* name), {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4).slice();
-    canvas.getContext('2d').putImageData(new ImageData(pixels, width, height), 0, 0);
-    const fileName = UTF8ToString(name);
-    canvas.toBlob(blob => {
-        if (!blob) return;
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(blob);
-        link.download = fileName;
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-    }, 'image/png');
-});
-
-// clang-format on
 
 // --- the frame ------------------------------------------------------------------------------
 
@@ -260,21 +149,17 @@ Canvas canvas;
 
 // --- keys -----------------------------------------------------------------------------------
 
-std::string extendedKey(int scan) {
-    return std::string(1, '\0') + static_cast<char>(scan);
-}
-
 // The game's key for a browser key, "" for keys the game never sees. The keypad's arrows
 // (Num Lock off) are arrows, as in the window; its other keys count as their digits whether
 // Num Lock is on or off; keypad Enter is Enter.
 std::string gameKey(const std::string& key, const std::string& code) {
-    if (key == "Enter") return "\r";
-    if (key == "Escape") return "\x1b";
-    if (key == "Backspace") return "\b";
-    if (key == "ArrowUp") return extendedKey(SCAN_UP);
-    if (key == "ArrowDown") return extendedKey(SCAN_DOWN);
-    if (key == "ArrowLeft") return extendedKey(SCAN_LEFT);
-    if (key == "ArrowRight") return extendedKey(SCAN_RIGHT);
+    if (key == "Enter") return KEY_ENTER;
+    if (key == "Escape") return KEY_ESC;
+    if (key == "Backspace") return KEY_BACKSPACE;
+    if (key == "ArrowUp") return KEY_UP;
+    if (key == "ArrowDown") return KEY_DOWN;
+    if (key == "ArrowLeft") return KEY_LEFT;
+    if (key == "ArrowRight") return KEY_RIGHT;
     if (code.size() == 7 && code.rfind("Numpad", 0) == 0 && code[6] >= '0' && code[6] <= '9')
         return std::string(1, code[6]);
     // Printable characters of the code page's ASCII half; others have no glyph in the fonts.
@@ -311,40 +196,31 @@ struct WebBackend final : kit::Backend {
     // work, polled at the retrace pace or (after a pause) at once; any other loop sleeps
     // until input arrives.
     double pauseDeadline_s = 0, pauseWoke_s = -1;
-    bool clockRead = false;
-    bool pauseTaken = false;
+    kit::WaitNotes notes;
     bool wakeOnInput = false;
-    bool inputArrived = false; // since the last waitForInput returned
-
-    // Buttons held now, and those pressed since the last read: a click shorter than one
-    // polling pass still counts once.
-    int16_t heldButtons = 0;
-    int16_t pressedButtons = 0;
+    kit::Buttons buttons;
 
     double now_s() const { return (emscripten_get_now() - startMs) / 1000.0; }
 
     // --- Backend ----------------------------------------------------------------------------
 
     double clock_s() override {
-        clockRead = true;
+        notes.clockRead = true;
         return clockAtStart_s + now_s();
     }
 
     void waitForInput() override {
-        const bool afterPause = pauseTaken;
-        const bool timed = clockRead || heldButtons != 0;
-        pauseTaken = false;
-        clockRead = false;
-        if (afterPause || inputArrived) {
+        const auto wait = notes.next(buttons.held, [] { return false; });
+        if (wait == kit::WaitNotes::Wait::LOOK) {
             // The pause, or a look at the mouse, let the browser deliver what came meanwhile;
             // input that came after the loop's last look is looked at first.
-            inputArrived = false;
+            notes.done();
             present();
             if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
             return;
         }
-        sleepUntil(timed ? nextRetrace() : FOREVER, true);
-        inputArrived = false;
+        sleepUntil(wait == kit::WaitNotes::Wait::UNTIL_TICK ? nextRetrace() : FOREVER, true);
+        notes.done();
     }
 
     // The browser wakes a sleeping tab a little late. A pause that follows the last one
@@ -358,7 +234,7 @@ struct WebBackend final : kit::Backend {
         pauseDeadline_s = now + seconds - late;
         sleepUntil(pauseDeadline_s, false);
         pauseWoke_s = now_s();
-        pauseTaken = true;
+        notes.paused = true;
     }
 
     void waitRetrace() override { sleepUntil(nextRetrace(), false); }
@@ -379,9 +255,7 @@ struct WebBackend final : kit::Backend {
 
     int16_t mouseButtons() override {
         if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
-        const int16_t b = static_cast<int16_t>(heldButtons | pressedButtons);
-        pressedButtons = 0;
-        return b;
+        return buttons.read();
     }
 
     void beep() override { kitBell(BELL_HZ, BELL_SECONDS, BELL_GAIN); }
@@ -393,10 +267,7 @@ struct WebBackend final : kit::Backend {
 
     // --- waiting ----------------------------------------------------------------------------
 
-    double nextRetrace() const {
-        const double tick = 1.0 / kit::RETRACE_HZ;
-        return std::floor(now_s() / tick + 1) * tick;
-    }
+    double nextRetrace() const { return kit::nextRetrace(now_s()); }
 
     // Until `deadline` (or, with untilInput, the first input), showing the frame first. A
     // deadline already reached still lets the browser deliver its events once; less than a
@@ -408,7 +279,7 @@ struct WebBackend final : kit::Backend {
             kitSleep(timeoutMs(deadline));
             wakeOnInput = false;
             lastEvents_s = now_s();
-        } while (!(untilInput && inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
+        } while (!(untilInput && notes.inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
     }
 
     // Timers count whole milliseconds; -1 is no timeout.
@@ -418,7 +289,7 @@ struct WebBackend final : kit::Backend {
     }
 
     void input() {
-        inputArrived = true;
+        notes.inputArrived = true;
         if (wakeOnInput) kitWake();
     }
 
@@ -465,21 +336,14 @@ struct WebBackend final : kit::Backend {
     void pointTo(double clientX, double clientY) {
         double box[4] = {0, 0, 0, 0}; // left, top, width, height in the page
         kitCanvasBox(box);
-        if (box[2] <= 0 || box[3] <= 0) return;
-        const int x = static_cast<int>(std::floor((clientX + 0.5 - box[0]) * SCREEN_W / box[2]));
-        const int y = static_cast<int>(std::floor((clientY + 0.5 - box[1]) * SCREEN_H / box[3]));
-        kit::placePointer(std::clamp(x, 0, SCREEN_W - 1), std::clamp(y, 0, SCREEN_H - 1));
+        // the middle of the page's pixel
+        kit::pointAtPicture(clientX + 0.5, clientY + 0.5, box[0], box[1], box[2], box[3]);
     }
 
     void pointTo(const EmscriptenMouseEvent& e) { pointTo(e.clientX, e.clientY); }
 
     void button(int16_t bit, bool down) {
-        if (down) {
-            heldButtons = static_cast<int16_t>(heldButtons | bit);
-            pressedButtons = static_cast<int16_t>(pressedButtons | bit);
-        } else {
-            heldButtons = static_cast<int16_t>(heldButtons & ~bit);
-        }
+        buttons.change(bit, down);
         input();
     }
 
@@ -544,11 +408,10 @@ struct WebBackend final : kit::Backend {
     // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps
     // it, downloaded from the page.
     static void saveScreenshot() {
-        char name[32];
-        std::snprintf(name, sizeof name, "stockgame-%03d.png", screenshotCount++);
         static Rgba shot;
         composeRows(shot, 0, SCREEN_H);
-        kitDownloadPng(shot.data(), SCREEN_W, SCREEN_H, name);
+        kitDownloadPng(shot.data(), SCREEN_W, SCREEN_H,
+                       kit::screenshotName(screenshotCount++).c_str());
     }
 };
 

@@ -5,35 +5,7 @@
 // were and fails like a failed write on a disk.
 #include "gfx/kit.h"
 
-#include <emscripten.h>
-
-namespace {
-
-// clang-format off
-
-// 0 when the file is stored and copied into the folder, 1 when it was not kept.
-EM_ASYNC_JS(int, kitStoreFile, (const char* path, const uint8_t* bytes, size_t size), {
-    const copy = HEAPU8.slice(bytes, bytes + size);
-    if (!Module.files) return 1;
-    return await Module.files.store(UTF8ToString(path), copy);
-});
-
-EM_ASYNC_JS(int, kitRefreshFiles, (), {
-    if (!Module.files) return 0;
-    return (await Module.files.refresh()) ? 1 : 0;
-});
-
-EM_ASYNC_JS(void, kitTakeTurn, (), {
-    if (Module.files) await Module.files.takeTurn();
-});
-
-EM_JS(void, kitEndTurn, (), {
-    if (Module.files) Module.files.endTurn();
-});
-
-// clang-format on
-
-} // namespace
+#include "platform/web/kit_js.h"
 
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return kitStoreFile(path.c_str(), bytes.data(), bytes.size()) == 0;

@@ -310,8 +310,7 @@ void readScript(const uint8_t* data, size_t size, std::vector<headless::Step>& s
         if ((op >= 0x20 && op <= 0x7E) || op == 0x08 || op == 0x0D || op == 0x1B) {
             step = headless::key(std::string(1, static_cast<char>(op)));
         } else if (op >= 0x01 && op <= 0x04) {
-            const int scans[] = {headless::SCAN_UP, headless::SCAN_DOWN, headless::SCAN_LEFT,
-                                 headless::SCAN_RIGHT};
+            const int scans[] = {SCAN_UP, SCAN_DOWN, SCAN_LEFT, SCAN_RIGHT};
             step = headless::extended(scans[op - 1]);
         } else if (op == 0x05) {
             step = headless::extended(next());

@@ -2,6 +2,7 @@
 // shown (both list pages, the money panel, the portfolio, the price changes, the graph) and
 // played for a day with every window answered, so no figure a file can hold makes the game
 // read or write out of bounds.
+#include "game/game.h"
 #include "game/save_file.h"
 #include "market/market.h"
 #include "tests/fuzz/fuzz_support.h"

@@ -49,8 +49,8 @@ class GameScreen : public HeadlessTest {
     }
 };
 
-const Step RIGHT = extended(headless::SCAN_RIGHT);
-const Step LEFT = extended(headless::SCAN_LEFT);
+const Step RIGHT = extended(SCAN_RIGHT);
+const Step LEFT = extended(SCAN_LEFT);
 
 } // namespace
 
@@ -86,7 +86,7 @@ TEST_F(GameScreen, KeysAndButtonsSelectTheirCommandInEitherCase) {
         {"I button", {click(250, BAR_ROW2_Y)}, 1, 1, 2, 8.0f},
         // the K button's first column is one pixel right of the I button's
         {"I button's first column", {click(241, 190)}, 1, 1, 2, 8.0f},
-        {"other keys", {key("z"), key("5"), extended(headless::SCAN_UP), key("\r")}, 1, 1, 1, 8.0f},
+        {"other keys", {key("z"), key("5"), extended(SCAN_UP), key("\r")}, 1, 1, 1, 8.0f},
         {"clicks outside every button",
          {click(5, 5), click(300, 100), click(150, 155)},
          1,
@@ -294,7 +294,7 @@ TEST_F(GameScreen, ATradeByStockNumberShowsTheNewCash) {
     game.cash = 5000;
     game.stock[1].price = 2.5f;
     const double before = game.cash;
-    EXPECT_FALSE(play({key(" "), key("1"), key(headless::ENTER), key("+"), key("B")}));
+    EXPECT_FALSE(play({key(" "), key("1"), key(KEY_ENTER), key("+"), key("B")}));
     EXPECT_EQ(game.stock[1].sharesOwned, 10);
     EXPECT_DOUBLE_EQ(game.cash, before - 25);
     EXPECT_TRUE(showsText(" 4975", 255, 133, 2, 21));

@@ -4,16 +4,15 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/game.h"
 
 #include <string>
 
 inline void setUpGameInPlay() {
     seedGenerator(2024);
+    resetForNewGame();
     game.cash = 4321.25;
     game.savings = 150.5;
-    game.loan = 0;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
     game.loanDays = 0;
     game.skillBias = 1.8f;
     game.dayNumber = 5;
@@ -21,11 +20,6 @@ inline void setUpGameInPlay() {
     game.gameLength = 365;
     game.goldPrice = 470;
     game.oilPrice = 95;
-    game.tickerMode = 1;
-    game.autoNewspaper = 8.0f;
-    game.tickerText = WELCOME_TICKER;
-    game.tickerWidth = static_cast<int16_t>(8 * game.tickerText.size());
-    game.tickerX = 320;
     game.listPage = 1;
     for (int k = 1; k <= STOCK_COUNT; k++) {
         Stock& s = game.stock[static_cast<size_t>(k)];

@@ -1,6 +1,7 @@
 // The high-score table: the 230-byte "Hiscore.dat" layout, who gets a place (ties go below),
 // the name entry, fresh tables for missing or short files, and the file replaced whole.
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "tests/support/fixture.h"
 
 #include <bit>
@@ -8,8 +9,6 @@
 #include <string>
 #include <vector>
 
-using headless::BACKSPACE;
-using headless::ENTER;
 using headless::key;
 
 namespace fs = std::filesystem;
@@ -121,7 +120,7 @@ TEST_F(HighScoresTest, WhoGetsWhichPlace) {
         game.stock[1].sharesOwned = 1000;
         game.stock[1].price = 50;
         std::vector<headless::Step> steps = {ANY_KEY};
-        if (c.place != 0) steps = {key("N"), key("e"), key("W"), key(ENTER), ANY_KEY};
+        if (c.place != 0) steps = {key("N"), key("e"), key("W"), key(KEY_ENTER), ANY_KEY};
         EXPECT_TRUE(showWith(c.cash, c.loan, steps));
         const Table expected =
             c.place == 0 ? c.table : withEntry(c.table, c.place, {"NeW", c.stored});
@@ -145,8 +144,7 @@ TEST_F(HighScoresTest, NameEntryRules) {
         {"backspace", typed("AB\b\bC\r"), "C"},
         {"backspace on an empty name", typed("\bA\r"), "A"},
         {"other keys do nothing",
-         {key("1"), key(" "), key(headless::ESC), headless::extended(headless::SCAN_UP), key("A"),
-          key(ENTER)},
+         {key("1"), key(" "), key(KEY_ESC), headless::extended(SCAN_UP), key("A"), key(KEY_ENTER)},
          "A"},
     };
     for (const auto& c : cases) {
@@ -190,7 +188,7 @@ TEST_F(HighScoresTest, MissingOrShortFileGivesAFreshTable) {
         }
         EXPECT_EQ(fs::exists("Hiscore.dat"), size > 0) << "not written without a new entry";
 
-        EXPECT_TRUE(showWith(1.5, 0, {key("M"), key("E"), key(ENTER), ANY_KEY}));
+        EXPECT_TRUE(showWith(1.5, 0, {key("M"), key("E"), key(KEY_ENTER), ANY_KEY}));
         EXPECT_EQ(readFileBytes("Hiscore.dat"), fileOf(withEntry(fresh, 1, {"ME", 1})));
     }
 }
@@ -198,7 +196,7 @@ TEST_F(HighScoresTest, MissingOrShortFileGivesAFreshTable) {
 TEST_F(HighScoresTest, FileIsReplacedNotRewrittenInPlace) {
     writeFileBytes("Hiscore.dat", fileOf(BASE));
     fs::create_hard_link("Hiscore.dat", "Hiscore.old");
-    EXPECT_TRUE(showWith(5000, 0, {key("Z"), key(ENTER), ANY_KEY}));
+    EXPECT_TRUE(showWith(5000, 0, {key("Z"), key(KEY_ENTER), ANY_KEY}));
     EXPECT_EQ(readFileBytes("Hiscore.old"), fileOf(BASE));
     EXPECT_EQ(readFileBytes("Hiscore.dat"), fileOf(withEntry(BASE, 1, {"Z", 5000})));
     int files = 0;

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "market/market.h"
 #include "shell/shell.h"
 #include "tests/game/screen_look.h"
@@ -12,7 +13,6 @@
 #include "trading/trading.h"
 
 using headless::click;
-using headless::ENTER;
 using headless::extended;
 using headless::key;
 using headless::Step;
@@ -57,21 +57,21 @@ TEST_F(ManualScreens, AGameAsThePlayerMeetsIt) {
     restartKit();
 
     ProgramMode = MODE_NEW_GAME;
-    shoot("manual_skill", {extended(headless::SCAN_DOWN)}, runGameScreen);
+    shoot("manual_skill", {extended(SCAN_DOWN)}, runGameScreen);
     EXPECT_EQ(pixelAt(94, 86), 32); // the box stands on the second skill
     restartKit();
     ProgramMode = MODE_NEW_GAME;
-    shoot("manual_scenario", {key(ENTER), key("V")}, runGameScreen);
+    shoot("manual_scenario", {key(KEY_ENTER), key("V")}, runGameScreen);
     EXPECT_TRUE(showsText(" 5", 207, 142, 46, 25));
     restartKit();
 
     // the game itself: TO EASY, the first scenario, one year
     ProgramMode = MODE_NEW_GAME;
-    headless::script({key(ENTER), key("O")});
+    headless::script({key(KEY_ENTER), key("O")});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
     restartKit();
     ASSERT_EQ(game.cash, 5000);
-    play({key(" "), key("3"), key(ENTER), key("+"), key("+"), key("+"), key("B")});
+    play({key(" "), key("3"), key(KEY_ENTER), key("+"), key("+"), key("+"), key("B")});
     ASSERT_EQ(game.stock[3].sharesOwned, 30);
     play(days(12));
     ASSERT_EQ(game.dayNumber, 13);

@@ -2,6 +2,7 @@
 // the scenario screen (both scenarios, every game length, its keys and hot areas) and the
 // scenario file read into the companies.
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
@@ -9,7 +10,6 @@
 #include <filesystem>
 
 using headless::click;
-using headless::ENTER;
 using headless::extended;
 using headless::key;
 using headless::Step;
@@ -21,8 +21,8 @@ namespace {
 constexpr int BOX_Y[] = {0, 64, 86, 108, 130};
 constexpr int BOX_ON = 32, BOX_OFF = 23;
 
-const Step DOWN = extended(headless::SCAN_DOWN);
-const Step UP = extended(headless::SCAN_UP);
+const Step DOWN = extended(SCAN_DOWN);
+const Step UP = extended(SCAN_UP);
 
 class NewGame : public HeadlessTest {
   protected:
@@ -70,7 +70,7 @@ TEST_F(NewGame, SkillScreenMovesItsBoxWithWrap) {
         {"down from the way back", {DOWN, DOWN, DOWN, DOWN}, 1},
         {"up from the first", {UP}, 4},
         {"up twice", {UP, UP}, 3},
-        {"other keys", {key("x"), key("2"), extended(headless::SCAN_LEFT)}, 1},
+        {"other keys", {key("x"), key("2"), extended(SCAN_LEFT)}, 1},
         {"a click outside the boxes", {DOWN, click(50, 50), click(94, 90), click(204, 90)}, 2},
     };
     for (const auto& c : cases) {
@@ -91,13 +91,13 @@ TEST_F(NewGame, SkillChosenByEnterOrClick) {
         double cash;
         float skillBias;
     } cases[] = {
-        {"enter on TO EASY", {key(ENTER)}, 5000, 2.1f},
-        {"enter on SEEMS NORMAL", {DOWN, key(ENTER)}, 2000, 1.8f},
-        {"enter on I'M A PRO", {UP, UP, key(ENTER)}, 2000, 0.9f},
+        {"enter on TO EASY", {key(KEY_ENTER)}, 5000, 2.1f},
+        {"enter on SEEMS NORMAL", {DOWN, key(KEY_ENTER)}, 2000, 1.8f},
+        {"enter on I'M A PRO", {UP, UP, key(KEY_ENTER)}, 2000, 0.9f},
         {"click on TO EASY", {click(95, 64)}, 5000, 2.1f},
         {"click on SEEMS NORMAL", {click(203, 98)}, 2000, 1.8f},
         {"right click on I'M A PRO", {click(150, 115, 2)}, 2000, 0.9f},
-        {"click outside, then enter", {DOWN, click(150, 80), key(ENTER)}, 2000, 1.8f},
+        {"click outside, then enter", {DOWN, click(150, 80), key(KEY_ENTER)}, 2000, 1.8f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -129,7 +129,7 @@ TEST_F(NewGame, BackingOutKeepsTheResetValuesOnly) {
         const char* what;
         std::vector<Step> steps;
     } cases[] = {
-        {"enter on the way back", {UP, key(ENTER)}},
+        {"enter on the way back", {UP, key(KEY_ENTER)}},
         {"click on the way back", {click(150, 142)}},
     };
     for (const auto& c : cases) {
@@ -225,7 +225,7 @@ TEST_F(NewGame, WholeSetUpReadsTheChosenScenario) {
         const std::vector<uint8_t> bytes = readFileBytes(dataPath(file));
         ASSERT_GE(bytes.size(), 2492u);
         const std::vector<Step> scenarioKey = {key(file[7] == '2' ? "2" : "1")};
-        std::vector<Step> steps = {key(ENTER)};
+        std::vector<Step> steps = {key(KEY_ENTER)};
         steps.insert(steps.end(), scenarioKey.begin(), scenarioKey.end());
         steps.push_back(key("V"));
         steps.push_back(key("O"));
@@ -295,7 +295,7 @@ TEST_F(NewGame, MissingScenarioTellsThePlayerAndGoesBackToTheMenu) {
 
     // skill, scenario, then the message waits for a key
     ProgramMode = MODE_NEW_GAME;
-    EXPECT_FALSE(run(startNewGame, {key(ENTER), key("O")}));
+    EXPECT_FALSE(run(startNewGame, {key(KEY_ENTER), key("O")}));
     EXPECT_TRUE(showsText("The scenario file marquel1.dat", 10, 90, 15, 0));
     EXPECT_TRUE(fadedIn());
 
@@ -303,7 +303,7 @@ TEST_F(NewGame, MissingScenarioTellsThePlayerAndGoesBackToTheMenu) {
     game.skillBias = 0.9f;
     game.gameLength = 730;
     game.stock[1].name.clear();
-    headless::script({key(ENTER), key("O"), key(" ")});
+    headless::script({key(KEY_ENTER), key("O"), key(" ")});
     EXPECT_TRUE(runUntilScriptEnds(runGameScreen));
     EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
     EXPECT_EQ(game.cash, 1);

@@ -2,6 +2,7 @@
 // on meanwhile: every saved field comes back as it was, every unsaved one stays as it is, and
 // the day's changes read as they did when the game was saved.
 #include "game/game.h"
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
 #include "tests/game/screen_look.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <vector>
 
-using headless::ENTER;
 using headless::key;
 using headless::Step;
 
@@ -117,7 +117,7 @@ TEST_F(RoundTrip, SavedGameComesBackFieldByField) {
     ProgramMode = MODE_CONTINUE;
     headless::script({key("N"), key("N"), key("N"), key("N"), key("N"), key("g"), key("1"),
                       key("F"), key("I"), key("V"), key("E"), key(" "), key("D"), key("A"),
-                      key("Y"), key("S"), key(ENTER)});
+                      key("Y"), key("S"), key(KEY_ENTER)});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
     ASSERT_EQ(slotUsed[1], 1);
     ASSERT_EQ(game.dayNumber, 6);
@@ -172,7 +172,7 @@ TEST_F(RoundTrip, DaysChangesReadAsTheyDidWhenSaved) {
         game.weekDay = 1;
         ProgramMode = MODE_CONTINUE;
         headless::script(
-            {key("N"), key("N"), key("N"), key("N"), key("G"), key("3"), key("X"), key(ENTER)});
+            {key("N"), key("N"), key("N"), key("N"), key("G"), key("3"), key("X"), key(KEY_ENTER)});
         EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
         ASSERT_EQ(game.dayNumber, 5);
         const GameState saved = game;
@@ -208,7 +208,7 @@ TEST_F(RoundTrip, DaysChangesReadAsTheyDidWhenSaved) {
 TEST_F(RoundTrip, GameSavedOnItsFirstDayShowsNoChangeAfterALoad) {
     // the history still holds the changes of a game played before in the same run
     ProgramMode = MODE_CONTINUE;
-    headless::script({key("G"), key("2"), key("X"), key(ENTER)});
+    headless::script({key("G"), key("2"), key("X"), key(KEY_ENTER)});
     EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
     const GameState saved = game;
     ASSERT_NE(saved.priceHistory[1], 0);

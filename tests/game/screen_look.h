@@ -6,25 +6,11 @@
 #include "gfx/kit.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
+#include "tests/support/screen_text.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-inline bool showsText(const std::string& text, int x, int y, int fg, int bg) {
-    const std::vector<uint8_t> before(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
-    const int saved = saveScreen();
-    selectFont(listFont);
-    drawText(MODE_COPY, fg, bg, text, x, y);
-    const bool same = std::memcmp(before.data(), screenPixels(), before.size()) == 0;
-    restoreScreen(saved);
-    freeScreen(saved);
-    return same;
-}
-
-inline std::vector<uint8_t> screenCopy() {
-    return std::vector<uint8_t>(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
-}
 
 // The colour registers are the palette's: the screen is faded in.
 inline bool fadedIn() {

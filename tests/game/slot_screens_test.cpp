@@ -2,6 +2,7 @@
 // bell and Backspace, replacing a used slot, and the slot files a load refuses.
 #include "game/game.h"
 #include "game/save_file.h"
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
 #include "tests/game/screen_look.h"
@@ -10,10 +11,7 @@
 #include <filesystem>
 #include <random>
 
-using headless::BACKSPACE;
 using headless::click;
-using headless::ENTER;
-using headless::ESC;
 using headless::key;
 using headless::Step;
 
@@ -44,7 +42,7 @@ class SlotScreens : public HeadlessTest {
     void saveAs(int slot, const std::string& name) {
         std::vector<Step> steps = {key(std::to_string(slot))};
         for (const Step& s : typed(name)) steps.push_back(s);
-        steps.push_back(key(ENTER));
+        steps.push_back(key(KEY_ENTER));
         ASSERT_TRUE(run(saveGame, steps));
     }
     static std::string slotNameOnDisk(int slot) {
@@ -80,11 +78,12 @@ TEST_F(SlotScreens, LeavingWithoutSavingTouchesNothing) {
         const char* what;
         std::vector<Step> steps;
     } cases[] = {
-        {"Esc on the slot choice", {key(ESC)}},
-        {"Esc in the name", {key("3"), key("A"), key(ESC)}},
-        {"Enter on an empty name", {key("3"), key(ENTER)}},
-        {"Enter after the name was rubbed out", {key("3"), key("A"), key(BACKSPACE), key(ENTER)}},
-        {"Esc on an empty slot's name", {key("1"), key(ESC)}},
+        {"Esc on the slot choice", {key(KEY_ESC)}},
+        {"Esc in the name", {key("3"), key("A"), key(KEY_ESC)}},
+        {"Enter on an empty name", {key("3"), key(KEY_ENTER)}},
+        {"Enter after the name was rubbed out",
+         {key("3"), key("A"), key(KEY_BACKSPACE), key(KEY_ENTER)}},
+        {"Esc on an empty slot's name", {key("1"), key(KEY_ESC)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,14 +109,14 @@ TEST_F(SlotScreens, NameEntry) {
          {key("A"), key("-"), key("."), headless::extended(75), key("B")},
          "AB",
          0},
-        {"Backspace on an empty name", {key(BACKSPACE), key("A")}, "A", 0},
-        {"Backspace", {key("A"), key("B"), key(BACKSPACE), key("C")}, "AC", 0},
+        {"Backspace on an empty name", {key(KEY_BACKSPACE), key("A")}, "A", 0},
+        {"Backspace", {key("A"), key("B"), key(KEY_BACKSPACE), key("C")}, "AC", 0},
         {"thirty characters", typed(thirty), thirty, 0},
         {"the 31st rings the bell", typed(thirty + "X"), thirty, 1},
         {"then Backspace takes the 30th",
          [&] {
              std::vector<Step> k = typed(thirty + "XY");
-             k.push_back(key(BACKSPACE));
+             k.push_back(key(KEY_BACKSPACE));
              k.push_back(key("Z"));
              return k;
          }(),
@@ -128,7 +127,7 @@ TEST_F(SlotScreens, NameEntry) {
         const int bellsBefore = headless::bellCount();
         std::vector<Step> steps = {key("4")};
         steps.insert(steps.end(), c.keys.begin(), c.keys.end());
-        steps.push_back(key(ENTER));
+        steps.push_back(key(KEY_ENTER));
         EXPECT_TRUE(run(saveGame, steps));
         EXPECT_EQ(slotNameOnDisk(4), padded(c.name));
         EXPECT_EQ(headless::bellCount() - bellsBefore, c.bells);
@@ -136,7 +135,7 @@ TEST_F(SlotScreens, NameEntry) {
 }
 
 TEST_F(SlotScreens, NameIsDrawnWhileTyped) {
-    EXPECT_FALSE(run(saveGame, {key("1"), key("A"), key("B"), key("C"), key(BACKSPACE)}));
+    EXPECT_FALSE(run(saveGame, {key("1"), key("A"), key("B"), key("C"), key(KEY_BACKSPACE)}));
     EXPECT_TRUE(showsText("AB", 70, NAME_Y[1], 47, 27));
     EXPECT_FALSE(run(saveGame, {key("2")}));
     EXPECT_TRUE(showsText("_", 70, NAME_Y[2], 47, 27));
@@ -163,7 +162,7 @@ TEST_F(SlotScreens, SlotChosenByClick) {
         SCOPED_TRACE(c.slot);
         // clicks off the rows only wait
         EXPECT_TRUE(run(saveGame, {click(65, 75), click(150, 84), click(239, 130), click(c.x, c.y),
-                                   key("Q"), key(ENTER)}));
+                                   key("Q"), key(KEY_ENTER)}));
         EXPECT_EQ(slotNameOnDisk(c.slot), padded("Q"));
     }
 }
@@ -173,17 +172,17 @@ TEST_F(SlotScreens, SaveThatCannotBeWrittenKeepsTheOldSlot) {
     const std::vector<uint8_t> old = readFileBytes("game3.sav");
     fs::create_directory("game3.sav.new"); // the new file cannot be made
     game.cash = 5;
-    EXPECT_FALSE(run(saveGame, {key("3"), key("N"), key(ENTER)}));
+    EXPECT_FALSE(run(saveGame, {key("3"), key("N"), key(KEY_ENTER)}));
     EXPECT_TRUE(showsText("COULD NOT SAVE - SLOT KEPT", 70, NAME_Y[3], 47, 27));
     restartKit();
-    EXPECT_TRUE(run(saveGame, {key("3"), key("N"), key(ENTER), key(" ")}));
+    EXPECT_TRUE(run(saveGame, {key("3"), key("N"), key(KEY_ENTER), key(" ")}));
     EXPECT_EQ(readFileBytes("game3.sav"), old);
     EXPECT_EQ(slotUsed[3], 1);
     EXPECT_EQ(headless::savedScreensInUse(), 0);
 
     // a slot never saved stays empty
     fs::create_directory("game4.sav.new");
-    EXPECT_TRUE(run(saveGame, {key("4"), key("N"), key(ENTER), key(" ")}));
+    EXPECT_TRUE(run(saveGame, {key("4"), key("N"), key(KEY_ENTER), key(" ")}));
     EXPECT_EQ(slotUsed[4], 0);
     EXPECT_FALSE(fs::exists("game4.sav"));
 }
@@ -194,10 +193,10 @@ TEST_F(SlotScreens, LoadLeftOrAnEmptySlotChangesNothing) {
         const char* what;
         std::vector<Step> steps;
     } cases[] = {
-        {"Esc", {key(ESC)}},
+        {"Esc", {key(KEY_ESC)}},
         {"an empty slot", {key("2")}},
         {"a click on an empty slot", {click(100, 95)}},
-        {"other keys, then Esc", {key("5"), key("x"), click(10, 10), key(ESC)}},
+        {"other keys, then Esc", {key("5"), key("x"), click(10, 10), key(KEY_ESC)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,7 +294,7 @@ TEST_F(SlotScreens, OddFiguresOfALoadedGamePlayWithoutHarm) {
         for (const char* k : {"N", "O", "O", "O", "O"}) steps.push_back(key(k));
     for (const char* k : {"J", "O", "T", "O", "K", "O", "I", "A", "N", "O", "O", "O", "O"})
         steps.push_back(key(k));
-    steps.push_back(headless::extended(headless::SCAN_RIGHT));
+    steps.push_back(headless::extended(SCAN_RIGHT));
     steps.push_back(click(50, 60, 2));
     steps.push_back(key(" "));
     headless::script(steps);

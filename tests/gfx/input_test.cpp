@@ -19,8 +19,7 @@ class InputTest : public ::testing::Test {
 };
 
 TEST_F(InputTest, StepsAreHandedOutOnePerWait) {
-    headless::script({headless::key("N"), headless::extended(headless::SCAN_DOWN),
-                      headless::key(headless::ENTER)});
+    headless::script({headless::key("N"), headless::extended(SCAN_DOWN), headless::key(KEY_ENTER)});
     EXPECT_EQ(readKey(), "") << "nothing before the program waits";
     waitForInput();
     EXPECT_EQ(readKey(), "N");

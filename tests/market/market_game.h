@@ -5,6 +5,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/game.h"
 
 #include <string>
 #include <vector>
@@ -14,17 +15,11 @@ inline void setUpQuietMarket() {
     resetProgramState();
     speedFactor = speed;
     seedGenerator(12345);
+    resetForNewGame();
+    game.tickerText.clear(); // so that a test sees the day's own pieces of the ticker alone
     game.cash = 5000;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
     game.skillBias = 0;
-    game.dayNumber = 1;
-    game.weekDay = 1;
     game.gameLength = 365;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
-    game.tickerMode = 1;
-    game.autoNewspaper = 8.0f;
     for (int k = 1; k <= STOCK_COUNT; k++) {
         Stock& s = game.stock[k];
         s.name = "CO" + std::string(1, char('A' + k - 1)) + "COMPANY " +

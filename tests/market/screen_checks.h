@@ -3,24 +3,11 @@
 #pragma once
 
 #include "gfx/kit.h"
+#include "tests/support/screen_text.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
-
-inline std::vector<uint8_t> screenCopy() {
-    return std::vector<uint8_t>(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
-}
-
-inline bool showsText(const std::string& text, int x, int y, int fg, int bg) {
-    const std::vector<uint8_t> before = screenCopy();
-    const int handle = saveScreen();
-    drawText(MODE_COPY, fg, bg, text, x, y);
-    const bool same = std::memcmp(before.data(), screenPixels(), before.size()) == 0;
-    restoreScreen(handle);
-    freeScreen(handle);
-    return same;
-}
 
 // True when the rectangle of `shown` holds the same pixels as `expected`.
 inline bool sameArea(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& expected,

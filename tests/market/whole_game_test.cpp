@@ -64,7 +64,7 @@ std::vector<headless::Step> answers(std::mt19937& input, bool lastDay) {
             break;
         }
         // The high-score name ends with Enter.
-        if (lastDay && i % 5 == 4) steps.push_back(headless::key(headless::ENTER));
+        if (lastDay && i % 5 == 4) steps.push_back(headless::key(KEY_ENTER));
     }
     return steps;
 }
@@ -72,18 +72,11 @@ std::vector<headless::Step> answers(std::mt19937& input, bool lastDay) {
 class WholeGame : public HeadlessTest {};
 
 TEST_F(WholeGame, TenYearsToTheHighScores) {
+    resetForNewGame();
     ASSERT_TRUE(readScenario(sourceDataFolder() + "/marquel1.dat"));
     game.cash = 5000;
     game.skillBias = 2.1f;
     game.gameLength = 3650;
-    game.dayNumber = 1;
-    game.weekDay = 1;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
-    game.tickerMode = 1;
-    game.autoNewspaper = 8.0f;
     // Savings keep this player afloat for ten years; shares bring dividends.
     game.savings = 100000;
     for (int k = 1; k <= STOCK_COUNT; k++) game.stock[k].sharesOwned = 100;

@@ -1,5 +1,6 @@
 // The main menu: the pointer image moved by Up and Down (with wrap), Enter and clicks on the
 // pointer's column, and the way each item leaves.
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 #include "tests/support/fixture.h"
@@ -7,12 +8,8 @@
 #include <vector>
 
 using headless::click;
-using headless::ENTER;
-using headless::ESC;
 using headless::extended;
 using headless::key;
-using headless::SCAN_DOWN;
-using headless::SCAN_UP;
 
 namespace {
 
@@ -59,7 +56,7 @@ TEST_F(MainMenuTest, ArrowsMoveThePointerAndWrap) {
         {"up from the first", {UP}, 3},
         {"up twice", {UP, UP}, 2},
         {"down and up", {DOWN, UP}, 1},
-        {"other keys", {extended(headless::SCAN_LEFT), key("N"), key("2"), key(ESC)}, 1},
+        {"other keys", {extended(SCAN_LEFT), key("N"), key("2"), key(KEY_ESC)}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,15 +93,17 @@ TEST_F(MainMenuTest, AcceptedItemSetsTheMode) {
         std::vector<headless::Step> steps;
         int mode;
     } cases[] = {
-        {"enter on new game", {key(ENTER)}, MODE_NEW_GAME},
+        {"enter on new game", {key(KEY_ENTER)}, MODE_NEW_GAME},
         {"click on new game", {click(90, 68)}, MODE_NEW_GAME},
         {"right button", {click(97, 72, 2)}, MODE_NEW_GAME},
-        {"wrapped round to new game", {DOWN, DOWN, DOWN, key(ENTER)}, MODE_NEW_GAME},
+        {"wrapped round to new game", {DOWN, DOWN, DOWN, key(KEY_ENTER)}, MODE_NEW_GAME},
         // The quit item shows the high scores and the credits, one key each.
-        {"enter on quit", {UP, key(ENTER), anyKey, anyKey}, MODE_QUIT},
+        {"enter on quit", {UP, key(KEY_ENTER), anyKey, anyKey}, MODE_QUIT},
         {"click on quit", {click(90, 115), anyKey, anyKey}, MODE_QUIT},
         // The load screen left with Esc: the menu afresh, the first item chosen.
-        {"load left without loading", {DOWN, key(ENTER), key(ESC), key(ENTER)}, MODE_NEW_GAME},
+        {"load left without loading",
+         {DOWN, key(KEY_ENTER), key(KEY_ESC), key(KEY_ENTER)},
+         MODE_NEW_GAME},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 // The whole program on the headless kit: the information screen, both logos, the main menu,
 // and the way out through the high scores and the credits.
 #include "gfx/backend.h"
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
 #include "tests/support/fixture.h"
@@ -8,10 +9,8 @@
 #include <algorithm>
 #include <vector>
 
-using headless::ENTER;
 using headless::extended;
 using headless::key;
-using headless::SCAN_DOWN;
 
 namespace {
 
@@ -58,7 +57,7 @@ std::vector<headless::Step> firstSteps(size_t count) {
         key(" "),            // second logo
         extended(SCAN_DOWN), // menu: load
         extended(SCAN_DOWN), // menu: quit
-        key(ENTER),          // accepted: the high scores
+        key(KEY_ENTER),      // accepted: the high scores
         key(" "),            // the credits
         key(" "),            // the end
     };

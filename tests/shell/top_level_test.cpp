@@ -1,9 +1,9 @@
 // The top-level loop over ProgramMode: each pass acts on 1 and 7 (game screen), 10 (menu),
 // 11 (quit) and 17 (leave) in turn, so a mode set in a pass is acted on later in that pass.
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "tests/support/fixture.h"
 
-using headless::ENTER;
 using headless::key;
 
 namespace {
@@ -28,8 +28,8 @@ TEST_F(TopLevelTest, QuitRequestLeavesInTheSamePass) {
 }
 
 TEST_F(TopLevelTest, MenuQuitThroughScoresAndCredits) {
-    const auto up = headless::extended(headless::SCAN_UP);
-    EXPECT_TRUE(runLoopFrom(MODE_MAIN_MENU, {up, key(ENTER), key(" "), key(" ")}));
+    const auto up = headless::extended(SCAN_UP);
+    EXPECT_TRUE(runLoopFrom(MODE_MAIN_MENU, {up, key(KEY_ENTER), key(" "), key(" ")}));
     EXPECT_EQ(ProgramMode, MODE_LEAVE);
     EXPECT_EQ(headless::stepsLeft(), 0u);
 }

@@ -119,6 +119,9 @@ TEST(StrongPlayer, ViewReadsTheScreensFigures) {
     startGame(2000, 1.8f, 5);
     game.stock[3].price = 10.25f;
     game.stock[3].previousPrice = 10.0;
+    // a move above 327.67 in a day, which a 16-bit count of cents would hold at the limit
+    game.stock[7].price = 912.5f;
+    game.stock[7].previousPrice = 500.0;
     game.stock[4].strikeDays = 123;
     game.stock[5].strikeDays = 6;
     game.marketEvent = -0.47f;
@@ -129,6 +132,7 @@ TEST(StrongPlayer, ViewReadsTheScreensFigures) {
     game.priceHistory[HISTORY_DAYS * 3] = -0.5f;     // stock 3's oldest
     const ScreenView v = lookAtScreens();
     EXPECT_FLOAT_EQ(v.stock[3].dayChange, 0.25f);
+    EXPECT_FLOAT_EQ(v.stock[7].dayChange, 412.5f);
     EXPECT_FLOAT_EQ(v.stock[3].history[0], 0.25f);
     EXPECT_FLOAT_EQ(v.stock[3].history[59], -0.5f);
     EXPECT_EQ(v.stock[4].strikeDaysShown, 12);

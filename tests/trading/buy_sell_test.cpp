@@ -201,7 +201,7 @@ TEST_F(BuySell, MouseAreasBuySellAndClose) {
     ASSERT_TRUE(tradeOnRow1({click(MORE_X, STEP_Y), click(COMMAND_X, CLOSE_Y)}));
     EXPECT_EQ(game.cash, 1000);
     EXPECT_TRUE(tradeOnRow1({key("c")}));
-    EXPECT_TRUE(tradeOnRow1({key(headless::ESC)}));
+    EXPECT_TRUE(tradeOnRow1({key(KEY_ESC)}));
     EXPECT_EQ(headless::savedScreensInUse(), 0);
     EXPECT_TRUE(headless::pointerShown());
 }

@@ -120,7 +120,9 @@ TEST_F(ListAndPanel, TickerWrapsOnceTheTextHasGoneBy) {
     EXPECT_EQ(game.tickerX, -456); // not yet below -456
     tickerStep();
     EXPECT_EQ(game.tickerX, 320);
-    EXPECT_TRUE(showsText(game.tickerText, 320, 11, 4, 0, gridFont));
+    // drawn from x 320 on, off the screen: the strip's rows are left black
+    for (int y = 11; y <= 18; y++)
+        for (int x = 0; x < SCREEN_W; x++) ASSERT_EQ(pixelAt(x, y), 0) << x << "," << y;
 
     int steps = 0;
     do {

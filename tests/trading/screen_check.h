@@ -4,24 +4,12 @@
 
 #include "core/game_state.h"
 #include "gfx/kit.h"
+#include "tests/support/screen_text.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-inline bool showsText(const std::string& text, int x, int y, int fg, int bg,
-                      const FontImage& font = listFont) {
-    std::vector<uint8_t> before(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
-    const int saved = saveScreen();
-    selectFont(font);
-    drawText(MODE_COPY, fg, bg, text, x, y);
-    selectFont(listFont);
-    const bool same = std::memcmp(before.data(), screenPixels(), before.size()) == 0;
-    restoreScreen(saved);
-    freeScreen(saved);
-    return same;
-}
 
 // Stock i is "Snn-COMPANY nn " (15 characters), priced 10 + i with 5000 shares on the market.
 inline std::string testStockName(int i) {

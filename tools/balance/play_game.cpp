@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include "game/game.h"
 #include "market/day_rules.h"
 #include "market/market.h"
 #include "tools/balance/balance.h"
@@ -20,14 +21,7 @@ constexpr double MAX_LOT = 60000; // the dialog's largest quantity
 
 void newGame(const std::vector<CompanyValues>& companies, const Skill& skill, int gameLength) {
     resetProgramState();
-    game.tickerMode = 1;
-    game.dayNumber = 1;
-    game.weekDay = 1;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
-    game.autoNewspaper = 8.0f;
+    resetForNewGame();
     game.cash = skill.cash;
     game.skillBias = skill.skillBias;
     game.gameLength = toInt16(gameLength);

@@ -4,8 +4,8 @@
 // copied.
 #include "tools/balance/screen_view.h"
 
-#include "core/arith.h"
 #include "core/game_state.h"
+#include "trading/trading.h"
 
 #include <cmath>
 #include <string>
@@ -14,12 +14,6 @@ namespace {
 
 int arrow(float change) {
     return change > 0 ? 1 : change < 0 ? -1 : 0;
-}
-
-// The buy and sell dialog's change: the previous price as a single, in whole cents.
-float dayChange(const Stock& s) {
-    const double cents = NEAREST((double(s.price) - double(toSingle(s.previousPrice))) * 100);
-    return toSingle(double(toInt16(cents)) / 100);
 }
 
 // The paper prints the first two characters of the days left after the blank: 123 days show
@@ -43,7 +37,7 @@ ScreenView lookAtScreens() {
         StockOnScreen& o = v.stock[k];
         o.name = s.name;
         o.price = s.price;
-        o.dayChange = dayChange(s);
+        o.dayChange = dayChange(k); // the buy and sell dialog's figure
         o.sharesAvailable = s.sharesAvailable;
         o.sharesOwned = s.sharesOwned;
         for (int d = 0; d < HISTORY_DAYS; d++)

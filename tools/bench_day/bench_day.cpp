@@ -4,6 +4,7 @@
 //   bench_day [days]
 #include "core/game_state.h"
 #include "core/random.h"
+#include "game/game.h"
 #include "market/day_rules.h"
 #include "market/market.h"
 
@@ -19,15 +20,10 @@ namespace {
 void setUpMarket() {
     resetProgramState();
     seedGenerator(20240601);
+    resetForNewGame();
     game.cash = 1e9;
-    game.depositRate = 0.2f;
-    game.loanRate = 0.01f;
     game.skillBias = 1.8f;
-    game.dayNumber = 1;
-    game.weekDay = 1;
     game.gameLength = 32000;
-    game.goldPrice = 467;
-    game.oilPrice = 97;
     for (int k = 1; k <= STOCK_COUNT; k++) {
         Stock& s = game.stock[k];
         char name[32];

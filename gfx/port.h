@@ -1,0 +1,56 @@
+// What a port of the game provides: everything the kit and the game call that differs between
+// the platforms (platform/<name>/, docs/architecture.md). A port is the kit's backend (the clock,
+// waiting, pauses, the retrace, the buttons, the bell, messages), the game's own files kept
+// whole, PNG files, and a program: its main, which starts the port, runs runProgram() and ends
+// on ProgramExit. The headless twin (platform/headless/) is the backend of every build until a
+// port takes over, and the tests'.
+#pragma once
+
+#include "gfx/kit.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+inline constexpr double RETRACE_HZ = 70.0;
+
+struct Backend {
+    virtual ~Backend() = default;
+    // Seconds on the kit's clock, counted from a midnight (may run past the next one).
+    virtual double clock_s() = 0;
+    // The rule of ::waitForInput (kit.h): only a look for input after a pause since the last
+    // wait; else until input, or the next retrace tick while there is timed work.
+    virtual void waitForInput() = 0;
+    // A pause; input that arrives meanwhile is kept in the keyboard buffer.
+    virtual void sleepSeconds(double seconds) = 0;
+    // Until the next 70 Hz retrace: the pace of palette fades.
+    virtual void waitRetrace() = 0;
+    virtual void countEmptyLoop(double n) = 0;
+    // The button state this readMouse call reports.
+    virtual int16_t mouseButtons() = 0;
+    // The program itself put the pointer somewhere (centre of a new range).
+    virtual void pointerPlaced() {}
+    virtual void beep() = 0;
+    virtual void message(const std::string& text) = 0;
+};
+
+// The backend in charge; the headless twin until a window takes over.
+Backend& backend();
+void useBackend(Backend* b); // nullptr: back to the headless twin
+Backend& headlessBackend();
+
+// Writes an RGB picture as a PNG file at `path`: libpng where there is a disk
+// (platform/disk/), the browser's canvas encoder in the browser. writeRgbPng calls it for a
+// temporary name and renames the result.
+bool encodePngFile(const std::string& path, const uint8_t* rgb, int width, int height);
+
+} // namespace kit
+
+// The game's own files (kit.h tells what each does): a port defines replaceFile and
+// refreshOwnFiles, and the constructor and destructor of OwnFilesTurn. On a disk
+// (platform/posix/, platform/windows/, platform/disk/) a turn is nothing and the files are
+// always current; the browser keeps them in its storage and lets its tabs take turns.
+bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
+bool refreshOwnFiles();

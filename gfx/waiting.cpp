@@ -1,0 +1,45 @@
+// The bookkeeping of the waiting rule and the pointer that the window and the browser share.
+#include "gfx/waiting.h"
+
+#include "gfx/backend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace kit {
+
+double nextRetrace(double now_s) {
+    const double tick = 1.0 / RETRACE_HZ;
+    return std::floor(now_s / tick + 1) * tick;
+}
+
+void Buttons::change(int16_t bit, bool down) {
+    if (down) {
+        held = static_cast<int16_t>(held | bit);
+        pressed = static_cast<int16_t>(pressed | bit);
+    } else {
+        held = static_cast<int16_t>(held & ~bit);
+    }
+}
+
+int16_t Buttons::read() {
+    const int16_t b = static_cast<int16_t>(held | pressed);
+    pressed = 0;
+    return b;
+}
+
+void pointAtPicture(double x, double y, double left, double top, double width, double height) {
+    if (width <= 0 || height <= 0) return;
+    const int px = static_cast<int>(std::floor((x - left) * SCREEN_W / width));
+    const int py = static_cast<int>(std::floor((y - top) * SCREEN_H / height));
+    placePointer(std::clamp(px, 0, SCREEN_W - 1), std::clamp(py, 0, SCREEN_H - 1));
+}
+
+std::string screenshotName(int n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "stockgame-%03d.png", n);
+    return name;
+}
+
+} // namespace kit
