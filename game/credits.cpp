@@ -17,13 +17,13 @@ constexpr CreditLine LINES[] = {
     {10, 15, 45, "STOCKGAME - the stock market trading game"},
     {10, 22, 45, "Made by the stockgame project"},
     {13, 29, 45, "Written in C++20, built with CMake"},
-    {13, 36, 45, "Window, keys and mouse: SDL2"},
-    {13, 43, 43, "Screenshots: libpng   Tests: GoogleTest"},
+    {13, 36, 45, nullptr}, // what this build is made with: the port's own two lines
+    {13, 43, 43, nullptr},
     {10, 50, 45, "Pictures, fonts and"},
     {10, 57, 45, "colours made by the"},
     {10, 64, 45, "project's own tools"},
     {140, 50, 9, "Thank you for playing!"},
-    {10, 127, 40, "Licence and notes: see README.md"},
+    {10, 127, 40, nullptr}, // and where its notes are
 };
 
 } // namespace
@@ -32,8 +32,11 @@ void showCredits() {
     showPictureOrDie(MODE_COPY, 0, 0, CREDITS_PICTURE);
     fadeIn();
     flushKeyboard();
+    const std::array<std::string, 3> built = builtWith();
+    size_t next = 0;
     for (const CreditLine& line : LINES)
-        drawText(MODE_COPY, line.colour, BACKGROUND, line.text, line.x, line.y);
+        drawText(MODE_COPY, line.colour, BACKGROUND, line.text ? line.text : built[next++], line.x,
+                 line.y);
     busyDelay(10);
     waitForKeyOrButton();
     fadeOut();

@@ -47,6 +47,10 @@ void consoleBell() {
     kit::backend().beep();
 }
 
+std::array<std::string, 3> builtWith() {
+    return kit::backend().builtWith();
+}
+
 void textModeMessage(const std::string& text) {
     kit::backend().message(text);
 }

@@ -104,6 +104,10 @@ std::string dataPath(const std::string& name);
 void setDataFolder(const std::string& folder);
 const std::string& dataFolder(); // the folder dataPath() looks in
 
+// What the port this build runs on is made with, and where its notes are: three lines for the
+// credits.
+std::array<std::string, 3> builtWith();
+
 // The current screen contents and registers, for screenshots and tests.
 const uint8_t* screenPixels();                    // 320*200, row by row
 const uint8_t* colourRegisters();                 // 768 six-bit values

@@ -8,6 +8,7 @@
 
 #include "gfx/kit.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ struct Backend {
     virtual void pointerPlaced() {}
     virtual void beep() = 0;
     virtual void message(const std::string& text) = 0;
+    // The credits' three lines on what this build is made with and where its notes are.
+    virtual std::array<std::string, 3> builtWith() const {
+        return {"Screens and keys: the headless kit", "Tests: GoogleTest",
+                "Licence and notes: see README.md"};
+    }
 };
 
 // The backend in charge; the headless twin until a window takes over.

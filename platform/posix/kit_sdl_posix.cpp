@@ -29,6 +29,8 @@ void watchSignals(sigset_t signals) {
 
 namespace sdldesktop {
 
+const char* const NOTES = "Licence and notes: see README.md";
+
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {
     sigemptyset(&endSignals);

@@ -178,6 +178,11 @@ struct SdlBackend final : kit::Backend {
         SDL_PauseAudioDevice(audio, 0);
     }
 
+    std::array<std::string, 3> builtWith() const override {
+        return {"Window, keys and mouse: SDL2", "Screenshots: libpng   Tests: GoogleTest",
+                sdldesktop::NOTES};
+    }
+
     void message(const std::string& text) override {
         sdldesktop::keep(text);
         const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);

@@ -22,6 +22,8 @@ bool endRequested();
 void keep(const std::string& text);
 // The window cannot be shown: kept as above and, on Windows, shown in a message box.
 void fatal(const std::string& text);
+// Where the player finds the licence and the manual, as the credits say it.
+extern const char* const NOTES;
 // True when nobody acts on a request for full screen, so the game sizes the window itself.
 bool withoutWindowManager(SDL_Window* window);
 

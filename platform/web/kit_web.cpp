@@ -260,6 +260,11 @@ struct WebBackend final : kit::Backend {
 
     void beep() override { kitBell(BELL_HZ, BELL_SECONDS, BELL_GAIN); }
 
+    std::array<std::string, 3> builtWith() const override {
+        return {"In the browser: WebAssembly made", "by Emscripten    Tests: GoogleTest",
+                "The manual: the page's link above"};
+    }
+
     void message(const std::string& text) override {
         present();
         kitMessage(text.c_str());

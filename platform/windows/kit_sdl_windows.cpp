@@ -68,6 +68,8 @@ bool endRequested() {
     return false;
 }
 
+const char* const NOTES = "Licence and manual: see README.txt";
+
 // Appended with the time, so the log tells a player which start it was.
 void keep(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());

@@ -119,6 +119,10 @@ def quit_through_scores(b, data):
                  f"has {PLACE1_SCORE[0]} {PLACE1_SCORE[1]} 30 6 {PLACE1_COLOURS[1]}")
     b.press(" ")
     b.settled("credits", lambda f: f != table)
+    # what the browser's build is made with, and where its notes are: not the window's
+    screen_check(os.path.join(b.out, "credits.png"), data,
+                 "text 13 36 45 0 'In the browser: WebAssembly made'",
+                 "text 10 127 40 0 \"The manual: the page's link above\"")
     b.press(" ")
     return b.wait_line("ended", "closing line")
 
