@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows version: cross-builds stockgame.exe with Debian's MinGW-w64 compilers and makes
-# build-windows/stockgame-1.0.0-windows-x64.zip (the program, its data folder, the licences
-# and a README.txt). SDL2, libpng and zlib are built from Debian's own source packages, once,
-# into a cache kept between runs and keyed by their versions:
+# build-windows/stockgame-1.0.0-windows-x64.zip (the program, its data folder, the player's
+# manual as a page with its pictures, the licences and a README.txt). SDL2, libpng and zlib
+# are built from Debian's own source packages, once, into a cache kept between runs and keyed
+# by their versions:
 # ${STOCKGAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/windows}. Nothing is
 # downloaded but Debian's packages and those three source packages.
 #
@@ -27,7 +28,7 @@ for arg in "$@"; do
 done
 
 source "$here/scripts/need-packages.sh"
-packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev python3)
+packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev python3 python3-markdown)
 [ "$tests" = 1 ] && packages+=(googletest)
 need_packages "${packages[@]}"
 
@@ -214,6 +215,14 @@ mkdir -p "$stage"
 x86_64-w64-mingw32-strip -o "$stage/stockgame.exe" "$build/stockgame.exe"
 cp -r "$here/data" "$stage/data"
 cp "$here/packaging/windows/README.txt" "$stage/README.txt"
+# The manual's page, which the build makes (docs/CMakeLists.txt), and the pictures it shows.
+manual="$build/manual/manual.html"
+[ -f "$manual" ] || { echo "windows.sh: the build made no $manual" >&2; exit 1; }
+mkdir -p "$stage/manual"
+cp "$manual" "$stage/manual/"
+for picture in $(grep -o 'src="[^"]*"' "$manual" | sed 's/^src="//; s/"$//' | sort -u); do
+  cp "$build/manual/$picture" "$stage/manual/"
+done
 {
   cat "$here/packaging/windows/LICENCE.txt"
   printf '\n\n===== stockgame =====\n\n'

@@ -1,7 +1,7 @@
 # The Windows program (included by the top CMakeLists.txt in a WIN32 build): a desktop
 # program without a console window, with the icon drawn from the logo by our make_icon (run
 # under Wine, the cross build's emulator), its version and the manifest that lets it read
-# file names in UTF-8.
+# file names in UTF-8 and keeps Windows from stretching its window on a scaled screen.
 set_target_properties(stockgame PROPERTIES WIN32_EXECUTABLE ON)
 
 add_executable(make_icon ${PROJECT_SOURCE_DIR}/tools/make_icon/main.cpp)

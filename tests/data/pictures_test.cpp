@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <map>
 #include <set>
@@ -354,6 +356,71 @@ TEST(Pictures, HotAreasAreVisibleButtons) {
             differ += p.at(x, h.y2) != p.at(x, h.y2 + 1);
         }
         EXPECT_GT(differ, edge / 2) << h.file << " " << h.what << ": no edge on the hot area";
+    }
+}
+
+// The framed shapes of a picture that look like buttons: rectangles 6 to 31 rows tall whose
+// top and left sides are one colour and whose bottom and right sides are another, around a
+// face that takes neither colour: raised or sunk, as a bevel or a field's rim draws them,
+// unlike the patches of a flat fill or a dithered gradient. As x1, y1, x2, y2.
+std::vector<std::array<int, 4>> bevelledShapes(const Pcx& p) {
+    const int w = p.width, h = p.height;
+    // runs of one colour to the right of and below every pixel, itself included
+    std::vector<int> right(static_cast<size_t>(w * h)), down(static_cast<size_t>(w * h));
+    auto at = [w](int x, int y) { return static_cast<size_t>(y * w + x); };
+    for (int y = h - 1; y >= 0; y--)
+        for (int x = w - 1; x >= 0; x--) {
+            right[at(x, y)] = p.at(x + 1, y) == p.at(x, y) ? right[at(x + 1, y)] + 1 : 1;
+            down[at(x, y)] = p.at(x, y + 1) == p.at(x, y) ? down[at(x, y + 1)] + 1 : 1;
+        }
+    std::vector<std::array<int, 4>> shapes;
+    for (int y1 = 0; y1 + 1 < h; y1++)
+        for (int x1 = 0; x1 + 1 < w; x1++) {
+            const int lit = p.at(x1, y1);
+            // the sides' reach: the top to x2 - 1, the left to y2 - 1, the face's first row and
+            // column as far as they keep clear of the lit colour
+            const int topEnd = x1 + right[at(x1, y1)], leftEnd = y1 + down[at(x1, y1)];
+            int faceEnd = x1 + 1, faceBottom = y1 + 1;
+            while (faceEnd < topEnd && p.at(faceEnd, y1 + 1) != lit) faceEnd++;
+            while (faceBottom < std::min(leftEnd, y1 + 31) && p.at(x1 + 1, faceBottom) != lit)
+                faceBottom++;
+            for (int y2 = y1 + 5; y2 <= std::min(leftEnd, faceBottom) && y2 < h; y2++) {
+                const int dark = p.at(x1 + 1, y2);
+                if (dark == lit) continue;
+                const int x2Last = std::min({topEnd, faceEnd, x1 + right[at(x1 + 1, y2)]});
+                for (int x2 = x1 + 5; x2 <= x2Last && x2 < w; x2++) {
+                    if (p.at(x2, y1 + 1) != dark || down[at(x2, y1 + 1)] < y2 - y1) continue;
+                    bool face = true;
+                    for (int y = y1 + 1; y < y2 && face; y++)
+                        for (int x = x1 + 1; x < x2 && face; x++) face = p.at(x, y) != dark;
+                    if (face) shapes.push_back({x1, y1, x2, y2});
+                }
+            }
+        }
+    return shapes;
+}
+
+// A click on the load and save screens counts only on a slot's row, so nothing else there is
+// drawn like a button, and each row is: framed on its hot area, or by a rim just round it.
+TEST(Pictures, OnTheSlotScreensOnlyTheRowsLookLikeButtons) {
+    constexpr int X1 = 66, X2 = 238, ROW_TOP[4] = {70, 89, 108, 127}, ROW_HEIGHT = 10;
+    for (const char* file : {"load.pcx", "save.pcx"}) {
+        const Pcx p = picture(file);
+        ASSERT_TRUE(p.ok) << file;
+        bool framed[4] = {};
+        for (const auto& [x1, y1, x2, y2] : bevelledShapes(p)) {
+            bool onRow = false;
+            for (int k = 0; k < 4; k++) {
+                const int top = ROW_TOP[k], bottom = top + ROW_HEIGHT;
+                onRow |= x1 >= X1 - 1 && x2 <= X2 + 1 && y1 >= top - 1 && y2 <= bottom + 1;
+                framed[k] |= x1 >= X1 - 1 && x1 <= X1 && x2 >= X2 && x2 <= X2 + 1 &&
+                             y1 >= top - 1 && y1 <= top && y2 >= bottom && y2 <= bottom + 1;
+            }
+            EXPECT_TRUE(onRow) << file << ": a button-like shape at (" << x1 << "," << y1 << ")-("
+                               << x2 << "," << y2 << ") that no click reaches";
+        }
+        for (int k = 0; k < 4; k++)
+            EXPECT_TRUE(framed[k]) << file << ": slot " << k + 1 << "'s row is not framed";
     }
 }
 

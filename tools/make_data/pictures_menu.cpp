@@ -339,8 +339,22 @@ Canvas scenario() {
 }
 
 // --- pcx\load.pcx and pcx\save.pcx: four slot rows ------------------------------------------
+// Each row is the slot's one button, raised and pale, exactly on its hot area; the name is
+// drawn inside it from (70, y + 3), the erasing blanks reaching x 234. The slot's number
+// stands beside the row as a plain label, so that nothing but the row invites a click.
 constexpr int SLOT_X1 = 66, SLOT_X2 = 238;
 constexpr int SLOT_Y[4] = {70, 89, 108, 127}; // 11 rows each
+constexpr int SLOT_NUMBER_X = 54;             // the centre of the number column
+
+void slotRow(Canvas& c, int y1, int y2) {
+    c.rect(SLOT_X1 - 1, y1 - 1, SLOT_X2 + 1, y2 + 1, SOOT(0));
+    bevel(c, SLOT_X1, y1, SLOT_X2, y2, WHITE, SLOT_FIELD, WATER(5));
+    // A second, softer step of the bevel, clear of the name's rows y1 + 3 to y1 + 8.
+    for (int x = SLOT_X1 + 1; x < SLOT_X2; x++) c.set(x, y1 + 1, WATER(12));
+    for (int y = y1 + 1; y < y2; y++) c.set(SLOT_X1 + 1, y, WATER(12));
+    for (int x = SLOT_X1 + 1; x < SLOT_X2; x++) c.set(x, y2 - 1, WATER(9));
+    for (int y = y1 + 2; y < y2; y++) c.set(SLOT_X2 - 1, y, WATER(9));
+}
 
 Canvas slots(const std::string& title, const std::string& hint) {
     Canvas c(320, 200);
@@ -349,15 +363,12 @@ Canvas slots(const std::string& title, const std::string& hint) {
     drawTitle(c, 160, 18, title, 2);
     brassFrame(c, 40, 54, 262, 150);
     c.gradientV(44, 58, 258, 146, NAVY, 7, 3);
-    drawText(c, 70, 61, "SLOT  NAME", BRASS(13));
+    drawTextCentred(c, SLOT_NUMBER_X, 61, "SLOT", BRASS(13));
+    drawText(c, 70, 61, "NAME", BRASS(13));
     for (int k = 0; k < 4; k++) {
         const int y = SLOT_Y[k];
-        bevel(c, 48, y, 60, y + 10, BRASS(14), BRASS(9), BRASS(3));
-        drawText(c, 53, y + 3, std::to_string(k + 1), SOOT(0));
-        field(c, SLOT_X1, y, SLOT_X2, y + 10, SLOT_FIELD);
-        // A sunk row: shaded along its top and left, clear of the name at y + 3.
-        c.fill(SLOT_X1, y, SLOT_X2, y, NAVY(13));
-        c.fill(SLOT_X1, y, SLOT_X1, y + 10, NAVY(13));
+        drawTitle(c, SLOT_NUMBER_X, y + 2, std::to_string(k + 1), 1);
+        slotRow(c, y, y + 10);
     }
     c.gradientV(0, 154, 319, 174, NAVY, 1, 0);
     drawTextCentred(c, 160, 157, hint, STEEL(13));

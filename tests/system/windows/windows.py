@@ -2,10 +2,14 @@
 """What the Windows tests read: the zip and its program, and the main menu's screenshot.
 
   windows.py zip <zip> <data>     the zip holds one folder with stockgame.exe, the whole data
-                                  folder (byte for byte), README.txt and LICENCE.txt; every DLL
-                                  the program needs is Windows' own or in the zip; the program
-                                  holds its icon (every size a PNG, one of 256 pixels), its
-                                  version and its manifest. Prints the contents and sizes.
+                                  folder (byte for byte), README.txt and LICENCE.txt, and the
+                                  player's manual as manual/manual.html with every picture it
+                                  shows (those of docs/, byte for byte), which README.txt names;
+                                  every DLL the program needs is Windows' own or in the zip; the
+                                  program holds its icon (every size a PNG, one of 256 pixels),
+                                  its version and its manifest, which asks for UTF-8 file names
+                                  and declares the program aware of each screen's scale. Prints
+                                  the contents and sizes.
   windows.py menu <png> <data>    every pixel of the screenshot is pcx/mainmen.pcx's through
                                   marquel.pal, but for the menu's pointer block
 
@@ -13,9 +17,11 @@ Exit status 1 and the reason on a failure.
 """
 
 import os
+import re
 import struct
 import subprocess
 import sys
+import xml.etree.ElementTree as ElementTree
 import zipfile
 
 # the window tests' reader of our own pictures and palette
@@ -33,6 +39,12 @@ WINDOWS_DLLS = {"advapi32.dll", "gdi32.dll", "imm32.dll", "kernel32.dll", "msvcr
                 "xinput1_4.dll", "dxgi.dll", "d3d9.dll", "d3d11.dll", "opengl32.dll"}
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# The manifest's settings, each in the namespace of the Windows version that brought it.
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+SETTINGS_2005 = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}"
+SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
+SETTINGS_2019 = "{http://schemas.microsoft.com/SMI/2019/WindowsSettings}"
+MANUAL = "manual/manual.html"
 
 
 class Failure(Exception):
@@ -126,9 +138,30 @@ def check_program(exe, shipped):
         raise Failure(f"the icon's sizes are {sides}, not 16, 32 up to 256")
     if len(res.get(RT_ICON, [])) != count or not all(p.startswith(PNG_SIGNATURE) for p in res[RT_ICON]):
         raise Failure("the icon's pictures are not all PNGs")
-    if b"UTF-8" not in res[RT_MANIFEST][0]:
-        raise Failure("the manifest does not ask for UTF-8 file names")
+    check_manifest(res[RT_MANIFEST][0])
     return sides, pe.imports()
+
+
+def check_manifest(data):
+    """Windows refuses to start a program whose manifest is not well-formed XML."""
+    try:
+        root = ElementTree.fromstring(data.rstrip(b"\0"))
+    except ElementTree.ParseError as e:
+        raise Failure(f"the manifest is not well-formed: {e}")
+
+    def setting(namespace, name):
+        found = root.findall(f"{ASM_V3}application/{ASM_V3}windowsSettings/{namespace}{name}")
+        return found[0].text.strip() if found and found[0].text else None
+
+    if setting(SETTINGS_2019, "activeCodePage") != "UTF-8":
+        raise Failure("the manifest does not ask for UTF-8 file names")
+    # Windows 10 reads dpiAwareness, its first entry it knows; 8.1 and 7 read dpiAware.
+    awareness = setting(SETTINGS_2016, "dpiAwareness")
+    if not awareness or awareness.split(",")[0].strip() != "PerMonitorV2":
+        raise Failure(f"the manifest's dpiAwareness is {awareness!r}, not PerMonitorV2 first")
+    aware = setting(SETTINGS_2005, "dpiAware")
+    if aware is None or aware.lower() != "true/pm":
+        raise Failure(f"the manifest's dpiAware is {aware!r}, not true/pm")
 
 
 def check_zip(path, data):
@@ -158,6 +191,7 @@ def check_zip(path, data):
         for text in ("README.txt", "LICENCE.txt"):
             if b"\r\n" not in z.read(names[text]):
                 raise Failure(f"{text} lacks Windows line ends")
+        check_manual(z, top, names, os.path.join(os.path.dirname(os.path.abspath(data)), "docs"))
         licence = z.read(names["LICENCE.txt"]).decode("utf-8", "replace")
         for lib in ("SDL2", "libpng", "zlib", "MinGW-w64"):
             if f"===== {lib}" not in licence:
@@ -165,12 +199,42 @@ def check_zip(path, data):
         shipped = {n.lower() for n in names if n.lower().endswith(".dll")}
         sides, dlls = check_program(z.read(names["stockgame.exe"]), shipped)
         print(f"{os.path.basename(path)}: {os.path.getsize(path)} bytes, {len(infos)} files")
+        folded = (f"{top}/data/pcx/", f"{top}/manual/manual_")
         for i in sorted(infos, key=lambda i: i.filename):
-            if not i.filename.startswith(f"{top}/data/pcx/"):
+            if not i.filename.startswith(folded):
                 print(f"  {i.file_size:9d}  {i.filename}")
-        pcx = [i for i in infos if i.filename.startswith(f"{top}/data/pcx/")]
-        print(f"  {sum(i.file_size for i in pcx):9d}  {top}/data/pcx/ ({len(pcx)} pictures)")
+        for start in folded:
+            some = [i for i in infos if i.filename.startswith(start)]
+            print(f"  {sum(i.file_size for i in some):9d}  {start}* ({len(some)} pictures)")
         print(f"stockgame.exe needs {', '.join(dlls)}; its icon has the sizes {sides}")
+
+
+def check_manual(z, top, names, docs):
+    """The manual's page and what it shows, beside it in the zip."""
+    if MANUAL not in names:
+        raise Failure(f"the zip has no {top}/{MANUAL}")
+    page = z.read(names[MANUAL]).decode("utf-8")
+    if "<title>Stock Game: the player's manual</title>" not in page:
+        raise Failure(f"{top}/{MANUAL} is not the player's manual")
+    folder = os.path.dirname(MANUAL)
+    pictures = sorted(set(re.findall(r'<img [^>]*src="([^"]+)"', page)))
+    if not pictures:
+        raise Failure(f"{top}/{MANUAL} shows no pictures")
+    for link in sorted(set(re.findall(r'(?:src|href)="([^"#:]+)"', page))):
+        inside = os.path.normpath(os.path.join(folder, link)).replace(os.sep, "/")
+        if inside not in names:
+            raise Failure(f"{top}/{MANUAL} shows {link}, which the zip lacks")
+    for picture in pictures:
+        shown = z.read(names[f"{folder}/{picture}"])
+        if not shown.startswith(PNG_SIGNATURE):
+            raise Failure(f"{top}/{folder}/{picture} is not a PNG")
+        if os.path.isdir(docs):
+            with open(os.path.join(docs, picture), "rb") as f:
+                if f.read() != shown:
+                    raise Failure(f"{top}/{folder}/{picture} differs from docs/{picture}")
+    readme = z.read(names["README.txt"]).decode("utf-8", "replace")
+    if MANUAL.replace("/", "\\") not in readme:
+        raise Failure(f"README.txt does not name {MANUAL.replace('/', chr(92))}")
 
 
 # --- the main menu -------------------------------------------------------------------------
