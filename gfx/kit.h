@@ -1,8 +1,8 @@
 // The graphics, input and clock kit: a 320x200 screen of 256 colours with six-bit colour
 // registers, bitmap text, PCX pictures, block copies, sprites, the mouse pointer, whole-screen
 // copies, the keyboard buffer and the clock. Game code reaches the screen, the input and the
-// time only through these operations; two backends stand behind them (the real window and the
-// headless twin used by the tests).
+// time only through these operations; behind them stands the port of the platform the game
+// runs on (gfx/port.h: the desktop window, the browser, or the headless twin of the tests).
 #pragma once
 
 #include <array>
