@@ -246,6 +246,29 @@ TEST_F(GameScreen, PointerRangeWithTheTickerOn) {
     expectRange(0, 25, 319, 199);
 }
 
+// With the ticker strip on, the pointer stays below it (from y 25), but the dialogs and screens
+// of the lower bar may use the whole screen while they are open; the price changes may not.
+TEST_F(GameScreen, WithTheStripOnEachLowerBarCommandHasItsPointerRange) {
+    game.cash = 0; // no new high score to ask a name for
+    const struct {
+        const char* key;
+        bool wholeScreen;
+    } cases[] = {
+        {"L", true}, {"D", true}, {"W", true}, {"K", false}, {"G", true}, {"M", true}, {"Q", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        game.tickerMode = 1;
+        EXPECT_FALSE(play({key("I"), key(c.key), headless::move(0, 24)}));
+        const int top = c.wholeScreen ? 0 : 25;
+        expectRange(0, top, 319, 199);
+        int16_t x = 0, y = 0, buttons = 0;
+        readMouse(x, y, buttons);
+        EXPECT_EQ(y, c.wholeScreen ? 24 : 25);
+        restartKit();
+    }
+}
+
 TEST_F(GameScreen, MAndQLeaveWithTheirMode) {
     game.cash = 0; // no new high score to ask a name for
     const Step anyKey = key(" ");

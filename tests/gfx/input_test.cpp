@@ -110,6 +110,46 @@ TEST_F(InputTest, RangeKeepsThePointerInsideAndCentresIt) {
     EXPECT_EQ(y, 150);
 }
 
+// The ranges the screens set: the whole screen (start-up, and the game screen without its
+// ticker strip) and the part below the strip. The pointer reaches the last pixel of each
+// edge and is held there when the mouse goes one further.
+TEST_F(InputTest, ThePointerReachesTheLastPixelOfItsRangeAndNoFurther) {
+    const struct {
+        const char* what;
+        void (*set)();
+        int x1, y1, x2, y2;
+    } cases[] = {
+        {"start-up", [] { mouseEnter(); }, 0, 0, 319, 199},
+        {"released", [] { mouseRelease(); }, 0, 0, 319, 199},
+        {"the whole screen", [] { setMouseRange(0, 0, 319, 199); }, 0, 0, 319, 199},
+        {"below the ticker strip", [] { setMouseRange(0, 25, 319, 199); }, 0, 25, 319, 199},
+        {"corners given the other way round", [] { setMouseRange(201, 150, 100, 50); }, 100, 50,
+         201, 150},
+        {"kept to the screen", [] { setMouseRange(-5, -5, 400, 300); }, 0, 0, 319, 199},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setMouseRange(10, 10, 20, 20); // somewhere else first
+        c.set();
+        const struct {
+            int x, y, expectedX, expectedY;
+        } moves[] = {
+            {c.x1, c.y1, c.x1, c.y1},         {c.x2, c.y2, c.x2, c.y2},
+            {c.x1, c.y2, c.x1, c.y2},         {c.x2, c.y1, c.x2, c.y1},
+            {c.x1 - 1, c.y1 - 1, c.x1, c.y1}, {c.x2 + 1, c.y2 + 1, c.x2, c.y2},
+            {c.x1 - 1, c.y2 + 1, c.x1, c.y2}, {c.x2 + 1, c.y1 - 1, c.x2, c.y1},
+        };
+        for (const auto& m : moves) {
+            headless::script({headless::move(m.x, m.y)});
+            waitForInput();
+            int16_t x, y, b;
+            readMouse(x, y, b);
+            EXPECT_EQ(x, m.expectedX) << "moved to " << m.x << ", " << m.y;
+            EXPECT_EQ(y, m.expectedY) << "moved to " << m.x << ", " << m.y;
+        }
+    }
+}
+
 TEST_F(InputTest, CursorWithHotSpotOutOfRangeIsRefused) {
     CursorImage hand{};
     hand[0] = 15;

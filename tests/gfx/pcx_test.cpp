@@ -86,6 +86,51 @@ TEST_F(PcxTest, RunLongerThanTheLineDoesNotCarryOver) {
     EXPECT_EQ(row(1, 0, 1), (std::vector<int>{8, 9}));
 }
 
+// A byte of 192 or more is a count for the byte after it, of its low six bits: 191 is still a
+// pixel, 192 a count of none, 255 a run of 63, and a pixel of 192 or more is written as a run
+// of one. A run may end exactly at its line's end, or at the end of the picture's data.
+TEST_F(PcxTest, RunLengthBytesAtTheirBoundaries) {
+    auto times = [](int n, int value) { return std::vector<int>(static_cast<size_t>(n), value); };
+    auto join = [](std::vector<int> a, const std::vector<int>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        int width, bytesPerLine;
+        std::vector<uint8_t> data;
+        std::vector<std::vector<int>> lines;
+    } cases[] = {
+        {"191 is a pixel", 2, 2, {0xBF, 5}, {{191, 5}}},
+        {"192 counts none: its byte is used up, nothing drawn", 2, 2, {0xC0, 9, 1, 2}, {{1, 2}}},
+        {"a pixel of 192 or 255 is a run of one", 2, 2, {0xC1, 0xC0, 0xC1, 0xFF}, {{192, 255}}},
+        {"a run that ends at the line's end; the next line starts afresh",
+         3,
+         4,
+         {1, 0xC3, 6, 0xC4, 2},
+         {{1, 6, 6}, {2, 2, 2}}},
+        {"255 is a run of 63, the longest; the last one ends the picture",
+         64,
+         64,
+         {0xFF, 7, 0xC1, 8, 0xC1, 4, 0xFF, 5},
+         {join(times(63, 7), {8}), join({4}, times(63, 5))}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Picture p;
+        p.xMax = c.width - 1;
+        p.yMax = static_cast<int>(c.lines.size()) - 1;
+        p.bytesPerLine = c.bytesPerLine;
+        p.data = c.data;
+        clearScreen(50);
+        ASSERT_EQ(show(p.bytes()), 1);
+        for (size_t y = 0; y < c.lines.size(); y++)
+            EXPECT_EQ(row(static_cast<int>(y), 0, c.width - 1), c.lines[y]) << "line " << y;
+        EXPECT_EQ(pixelAt(c.width, 0), 50);
+        EXPECT_EQ(pixelAt(0, static_cast<int>(c.lines.size())), 50);
+    }
+}
+
 TEST_F(PcxTest, ClippedOnTheLeftAndAtTheScreenEdges) {
     Picture p;
     p.xMax = 4;

@@ -5,6 +5,7 @@
 #include "tests/trading/screen_check.h"
 #include "trading/trading.h"
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -204,6 +205,55 @@ TEST_F(BuySell, MouseAreasBuySellAndClose) {
     EXPECT_TRUE(tradeOnRow1({key(KEY_ESC)}));
     EXPECT_EQ(headless::savedScreensInUse(), 0);
     EXPECT_TRUE(headless::pointerShown());
+}
+
+// What a click in the dialog did.
+struct Outcome {
+    bool closed;
+    float quantity, owned;
+    int screensOpened; // the dialog's own, and the graph's over it
+    bool operator==(const Outcome&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+    return out << (o.closed ? "closed" : "open") << ", quantity " << o.quantity << ", owned "
+               << o.owned << ", screens opened " << o.screensOpened;
+}
+
+// Each mouse area of the dialog answers a click anywhere in it, up to and including its edges,
+// and a click one pixel outside any edge does nothing. The quantity is 10 when the click comes,
+// with 50 shares held.
+TEST_F(BuySell, EachMouseAreaReachesToItsEdgesAndNoFurther) {
+    const Outcome NOTHING = {false, 10, 50, 1};
+    const struct {
+        const char* what;
+        int x1, x2, y1, y2;
+        Outcome outcome;
+    } areas[] = {
+        {"-", 65, 69, 81, 87, {false, 0, 50, 1}},
+        {"+", 123, 127, 81, 87, {false, 20, 50, 1}},
+        {"graph", 206, 237, 87, 93, {false, 10, 50, 2}},
+        {"buy", 206, 237, 98, 104, {true, 10, 60, 0}},
+        {"sell", 206, 237, 109, 115, {true, 10, 40, 0}},
+        {"close", 206, 237, 120, 126, {true, 10, 50, 0}},
+    };
+    auto clickAt = [&](int x, int y) {
+        game.cash = 1000;
+        game.stock[1].sharesOwned = 50;
+        const int screensBefore = headless::savedScreensInUse();
+        const bool closed = tradeOnRow1({key("+"), click(x, y)});
+        return Outcome{closed, tradeQuantity, game.stock[1].sharesOwned,
+                       headless::savedScreensInUse() - screensBefore};
+    };
+    for (const auto& a : areas) {
+        SCOPED_TRACE(a.what);
+        const int inside[][2] = {{a.x1, a.y1}, {a.x2, a.y1}, {a.x1, a.y2}, {a.x2, a.y2}};
+        for (const auto& p : inside)
+            EXPECT_EQ(clickAt(p[0], p[1]), a.outcome) << "at " << p[0] << ", " << p[1];
+        const int cx = (a.x1 + a.x2) / 2, cy = (a.y1 + a.y2) / 2;
+        const int outside[][2] = {{a.x1 - 1, cy}, {a.x2 + 1, cy}, {cx, a.y1 - 1}, {cx, a.y2 + 1}};
+        for (const auto& p : outside)
+            EXPECT_EQ(clickAt(p[0], p[1]), NOTHING) << "at " << p[0] << ", " << p[1];
+    }
 }
 
 TEST_F(BuySell, ARightClickHeldOnPlusAddsTenThenCloses) {

@@ -72,6 +72,27 @@ TEST_F(Views, TheSixtyFirstDayOfA60DayGraphCountsAsNoChange) {
     EXPECT_EQ(pixelAt(240, 145), 13);
 }
 
+// The line reaches back to the change 60 days back, the oldest one a stock keeps: it is the
+// first segment's rise on day 59, and the second's from day 60 on, when the first segment
+// asks for the 61st day, which is not held.
+TEST_F(Views, TheGraphReachesBackToTheOldestStoredDay) {
+    const struct {
+        int16_t day;
+        int riseEndX, lineEndX;
+    } cases[] = {{59, 4, 236}, {60, 8, 240}, {61, 8, 240}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("day " + std::to_string(c.day));
+        game.selectedStock = 5;
+        game.dayNumber = c.day;
+        change(5, 60) = 0.30f; // 30 pixels up from the base at 145
+        openAndLook(showPriceGraph);
+        EXPECT_EQ(pixelAt(c.riseEndX - 4, 145), 13);
+        EXPECT_EQ(pixelAt(c.riseEndX, 115), 13);
+        EXPECT_EQ(pixelAt(c.lineEndX, 115), 13);
+        EXPECT_NE(pixelAt(c.lineEndX + 4, 115), 13);
+    }
+}
+
 TEST_F(Views, TheGraphPutsTheScreenBack) {
     fillRect(MODE_COPY, 9, 0, 0, 319, 199);
     const std::vector<uint8_t> before(screenPixels(), screenPixels() + SCREEN_W * SCREEN_H);
@@ -97,6 +118,24 @@ TEST_F(Views, PortfolioMarksTheStocksHeld) {
     EXPECT_TRUE(showsText("  9990", 258, 37, 47, 0));
     EXPECT_TRUE(showsText(testStockName(28), 168, 141, 2, 0));
     EXPECT_TRUE(showsText("  0", 258, 141, 47, 0));
+}
+
+// Both views list stocks 1 to 14 down the left column and 15 to 28 down the right one.
+TEST_F(Views, StockFifteenStartsTheSecondColumn) {
+    const struct {
+        const char* what;
+        void (*view)();
+    } views[] = {{"portfolio", showPortfolio}, {"price changes", showPriceChanges}};
+    const struct {
+        int stock, x, y;
+    } rows[] = {{13, 16, 133}, {14, 16, 141}, {15, 168, 37}, {16, 168, 45}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.what);
+        openAndLook(v.view);
+        for (const auto& r : rows) {
+            EXPECT_TRUE(showsText(testStockName(r.stock), r.x, r.y, 45, 0)) << "stock " << r.stock;
+        }
+    }
 }
 
 TEST_F(Views, AHeldButtonEndsThePortfolioAtOnce) {
