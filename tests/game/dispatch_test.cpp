@@ -189,7 +189,7 @@ std::vector<std::string> commandsRun(const Look& look, const Look& start) {
 
 const std::string NO_KEY;
 const Step ANY_KEY = key(" ");
-const Step TO_PAGE_2 = headless::extended(headless::SCAN_RIGHT);
+const Step TO_PAGE_2 = headless::extended(SCAN_RIGHT);
 
 // One row of the table, as the player reaches it.
 struct Row {
@@ -211,8 +211,8 @@ const Row ROWS[] = {
     {"N", 199, 213, 32, 43, NEXT_DAY},
     {"T", 199, 213, 86, 98, PORTFOLIO},
     {"H", 199, 213, 104, 116, HELP},
-    {std::string(1, '\0') + char(headless::SCAN_RIGHT), 199, 213, 121, 133, NEXT_PAGE},
-    {std::string(1, '\0') + char(headless::SCAN_LEFT), 199, 213, 137, 150, PREVIOUS_PAGE, 1, true},
+    {std::string(1, '\0') + char(SCAN_RIGHT), 199, 213, 121, 133, NEXT_PAGE},
+    {std::string(1, '\0') + char(SCAN_LEFT), 199, 213, 137, 150, PREVIOUS_PAGE, 1, true},
     {"L", 17, 77, 164, 175, LOAN},
     {"D", 92, 152, 164, 175, DEPOSIT},
     {"W", 167, 226, 164, 175, WITHDRAWAL},
