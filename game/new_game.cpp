@@ -241,5 +241,6 @@ void startNewGame() {
         ProgramMode = MODE_MAIN_MENU;
         return;
     }
+    gameScored = false;
     drawOpeningPrices();
 }
