@@ -309,6 +309,18 @@ quit_with_name() {
     leave_after_scores
 }
 
+# score_rows <Hiscore.dat>: "name score" for every place that holds a name, best first.
+score_rows() {
+    python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+for at in range(0, len(data) - 22, 23):
+    name = data[at:at + 15].decode("latin-1").rstrip()
+    if name:
+        print(name, "%.0f" % struct.unpack_from("<d", data, at + 15)[0])
+' "$1"
+}
+
 # Quit from the main menu: the score screen and the end as above.
 quit_from_menu() {
     press Down Down Return
