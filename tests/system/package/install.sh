@@ -71,7 +71,7 @@ done
 # Only the installed copy has the first logo in place of the second.
 cp "$SHARE/pcx/logo.pcx" "$SHARE/pcx/stocklgo.pcx"
 
-# The Exec line as a launcher runs it: the entry's string escapes undone (only "\\" occurs),
+# The Exec line as a launcher runs it: the entry's string escapes undone ("\\" stands for "\"),
 # then the shell quoting, which the entry format shares with sh.
 exec_line=$(sed -n 's/^Exec=//p' "$DESKTOP" | sed 's/\\\\/\\/g')
 mkdir -p "$TOP/home" "$START"
