@@ -24,6 +24,7 @@ std::array<std::string, HISCORE_PLACES + 1> hiscoreName{};
 std::array<double, HISCORE_PLACES + 1> hiscoreScore{};
 std::array<std::string, HISCORE_PLACES + 1> newHiscoreName{};
 std::array<double, HISCORE_PLACES + 1> newHiscoreScore{};
+bool gameScored = false;
 
 std::array<std::string, 15> helpLine{};
 std::array<int16_t, 15> listRowY{};
@@ -63,6 +64,7 @@ void resetProgramState() {
     hiscoreScore = {};
     newHiscoreName = {};
     newHiscoreScore = {};
+    gameScored = false;
     helpLine = {};
     listRowY = {};
     palette = {};

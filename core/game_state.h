@@ -100,6 +100,10 @@ extern std::array<std::string, HISCORE_PLACES + 1> hiscoreName;
 extern std::array<double, HISCORE_PLACES + 1> hiscoreScore;
 extern std::array<std::string, HISCORE_PLACES + 1> newHiscoreName;
 extern std::array<double, HISCORE_PLACES + 1> newHiscoreScore;
+// The game in memory has been through the score table (whether it took a place or not): the
+// main menu's quit then shows the table without scoring that game again. A new game or a load
+// brings a game not scored yet.
+extern bool gameScored;
 
 extern std::array<std::string, 15> helpLine; // 1..14
 extern std::array<int16_t, 15> listRowY;     // 1..14: 8 * i + 26

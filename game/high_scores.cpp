@@ -140,10 +140,13 @@ void showHighScores() {
     fadeIn();
 
     // Shares and savings do not count. A score above the tenth place whose whole part is
-    // not would find no place in the table: it is not asked for a name.
+    // not would find no place in the table: it is not asked for a name. A game is scored
+    // once: the menu's quit after M or the last day only shows the table.
     const double score = game.cash - game.loan;
     const double wholeScore = INT(score);
-    const size_t place = score > hiscoreScore[HISCORE_PLACES] ? placeFor(wholeScore) : 0;
+    const bool qualifies = !gameScored && score > hiscoreScore[HISCORE_PLACES];
+    const size_t place = qualifies ? placeFor(wholeScore) : 0;
+    gameScored = true;
     if (place != 0) {
         drawText(MODE_COPY, BEATEN_COLOUR, BACKGROUND, "You've beaten a HI SCORE; Enter your name",
                  BEATEN_X, BEATEN_Y);

@@ -238,5 +238,6 @@ void startNewGame() {
         ProgramMode = MODE_MAIN_MENU;
         return;
     }
+    gameScored = false;
     drawOpeningPrices();
 }

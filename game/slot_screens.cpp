@@ -167,6 +167,7 @@ void loadGame() {
         if (readWholeFile(slotFile[static_cast<size_t>(slot)], bytes, SAVE_FILE_SIZE) &&
             decodeSaveFile(bytes, name, game)) {
             slotName[static_cast<size_t>(slot)] = name;
+            gameScored = false;
             ProgramMode = MODE_CONTINUE;
         } else {
             tellOnRow(slot, CANNOT_LOAD);

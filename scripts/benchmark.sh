@@ -60,7 +60,7 @@ trap 'window_cleanup; rm -rf "$scratch"' EXIT
 
 # Starts the installed game without waiting for anything, so the clock runs from the exec.
 launch() {
-    (cd "$WORK" && exec env -u STOCKGAME_DATA SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
+    (cd "$WORK" && exec env -u STOCKGAME_DATA STOCKGAME_HOME="$WORK" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
         STOCKGAME_NO_MESSAGE_BOX=1 "$@" "$GAME_BIN") >"$OUT/game.out" 2>"$OUT/game.err" &
     GAME_PID=$!
 }

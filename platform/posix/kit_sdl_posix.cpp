@@ -1,14 +1,96 @@
-// The window on a POSIX desktop: SIGINT and SIGTERM end the game as the close button does.
+// The window on a POSIX desktop: the player's files (the save slots, stock.cfg, Hiscore.dat,
+// screenshots) live in the game's own folder, ${XDG_DATA_HOME:-~/.local/share}/stockgame or
+// $STOCKGAME_HOME, which becomes the working folder however the game is started, since the
+// game reads and writes them there. SIGINT and SIGTERM end the game as the close button does.
 // Whether a window manager carries out full screen is the X display's question (x11/).
 #include "platform/sdl/kit_sdl_desktop.h"
 
+#include "gfx/kit.h"
+
 #include <pthread.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <thread>
 
+namespace fs = std::filesystem;
+
 namespace {
+
+constexpr char APP_FOLDER[] = "stockgame";
+constexpr char HOME_ENV[] = "STOCKGAME_HOME";
+constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
+// What a player of an earlier version may have left in the folder the game was started from.
+constexpr const char* OWN_FILES[] = {"game1.sav", "game2.sav", "game3.sav",
+                                     "game4.sav", "stock.cfg", "Hiscore.dat"};
+
+// $STOCKGAME_HOME, else $XDG_DATA_HOME/stockgame (which counts only as an absolute path),
+// else ~/.local/share/stockgame; empty when there is not even a home folder.
+fs::path ownFolder() {
+    if (const char* own = std::getenv(HOME_ENV); own && *own) {
+        std::error_code ec;
+        return fs::absolute(own, ec);
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+        return fs::path(xdg) / APP_FOLDER;
+    const char* home = std::getenv("HOME");
+    if (!(home && *home)) {
+        const passwd* entry = getpwuid(getuid());
+        home = entry ? entry->pw_dir : nullptr;
+    }
+    if (!(home && *home)) return {};
+    return fs::path(home) / ".local" / "share" / APP_FOLDER;
+}
+
+bool holdsOwnFiles(const fs::path& folder) {
+    std::error_code ec;
+    for (const char* name : OWN_FILES)
+        if (fs::is_regular_file(folder / name, ec)) return true;
+    return false;
+}
+
+// Told on the terminal, and in a box for a game started from the desktop menu.
+void refuse(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    const char* noBox = std::getenv(NO_MESSAGE_BOX_ENV);
+    if (!(noBox && *noBox))
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "stockgame", text.c_str(), nullptr);
+}
+
+// Made when missing and entered. A player who kept saves in the folder the game was started
+// from, as earlier versions had it, is told where the game keeps them now; nothing is moved.
+bool enterOwnFolder() {
+    const fs::path own = ownFolder();
+    if (own.empty()) {
+        refuse("stockgame: no folder for saves and scores: set HOME, XDG_DATA_HOME or " +
+               std::string(HOME_ENV));
+        return false;
+    }
+    std::error_code ec;
+    const fs::path start = fs::current_path(ec);
+    // a data folder named from the start folder stays the same folder
+    if (const fs::path data = dataFolder(); data.is_relative() && !start.empty())
+        setDataFolder((start / data).lexically_normal().string());
+    fs::create_directories(own, ec);
+    if (!ec) fs::current_path(own, ec);
+    if (ec) {
+        refuse("stockgame: cannot make the folder for saves and scores, " + own.string() + ": " +
+               ec.message() + " (" + HOME_ENV + " chooses another)");
+        return false;
+    }
+    if (!start.empty() && !fs::equivalent(start, own, ec) && holdsOwnFiles(start))
+        std::fprintf(stderr,
+                     "stockgame: the game keeps its saves and scores in %s now; those found in "
+                     "%s are left where they are (move them there to go on with them)\n",
+                     own.c_str(), start.c_str());
+    return true;
+}
 
 sigset_t endSignals;
 // Set by the signal watcher, which also wakes the event wait.
@@ -33,6 +115,7 @@ const char* const NOTES = "Licence and notes: see README.md";
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {
+    if (!enterOwnFolder()) return false;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);
     sigaddset(&endSignals, SIGTERM);

@@ -217,6 +217,7 @@ struct SdlBackend final : kit::Backend {
             window = nullptr;
             throw ProgramExit{1};
         }
+        sdldesktop::giveIcon(window);
         SDL_DisplayMode mode{};
         if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0)
             frameInterval_s = 1.0 / mode.refresh_rate;

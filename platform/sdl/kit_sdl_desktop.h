@@ -1,6 +1,7 @@
 // Inside the window: what differs between the desktops the window runs on. A POSIX desktop
-// (platform/posix/) ends the program on SIGINT and SIGTERM and, with X11 (platform/x11/), asks
-// its X display about a window manager; Windows (platform/windows/) finds the data beside the
+// (platform/posix/) keeps the player's files in the game's own folder, ends the program on
+// SIGINT and SIGTERM, gives the window its icon and, with X11 (platform/x11/), asks its X
+// display about a window manager; Windows (platform/windows/) finds the data beside the
 // program, keeps the player's files in the player's own folder and shows a fatal error in a
 // message box. The build files pick the folders.
 #pragma once
@@ -26,5 +27,8 @@ void fatal(const std::string& text);
 extern const char* const NOTES;
 // True when nobody acts on a request for full screen, so the game sizes the window itself.
 bool withoutWindowManager(SDL_Window* window);
+// The new window's icon: drawn from the logo on a POSIX desktop (kit_sdl_icon.cpp); on Windows
+// the program's own resource gives it.
+void giveIcon(SDL_Window* window);
 
 } // namespace sdldesktop

@@ -93,4 +93,7 @@ bool withoutWindowManager(SDL_Window*) {
     return false;
 }
 
+// The icon of stockgame.exe's resource, which Windows shows for every window of it.
+void giveIcon(SDL_Window*) {}
+
 } // namespace sdldesktop

@@ -10,9 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::startGame();
     for (double cash : {0.0, 123456.78, -50.0, 1e300}) {
         fuzz::writeFile("Hiscore.dat", data, size);
+        gameScored = false; // each a game of its own
         game.cash = cash;
-        headless::script({headless::key("A"), headless::key("B"), headless::key("\r"),
-                          headless::key("x")});
+        headless::script(
+            {headless::key("A"), headless::key("B"), headless::key("\r"), headless::key("x")});
         fuzz::untilScriptEnds(showHighScores);
     }
     return 0;

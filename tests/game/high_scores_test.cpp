@@ -56,8 +56,9 @@ std::vector<headless::Step> typed(const std::string& keys) {
 
 class HighScoresTest : public HeadlessTest {
   protected:
-    // The score screen with the game worth cash - loan; true when it returned.
+    // The score screen with a game, not scored yet, worth cash - loan; true when it returned.
     bool showWith(double cash, double loan, std::vector<headless::Step> steps) {
+        gameScored = false;
         game.cash = cash;
         game.loan = loan;
         headless::script(steps);
@@ -130,6 +131,17 @@ TEST_F(HighScoresTest, WhoGetsWhichPlace) {
             EXPECT_EQ(hiscoreName[c.place], "NeW");
         }
     }
+}
+
+// The main menu's quit after M or the last day shows the table of the same game again.
+TEST_F(HighScoresTest, AGameIsScoredOnce) {
+    writeFileBytes("Hiscore.dat", fileOf(BASE));
+    EXPECT_TRUE(showWith(5000, 0, {key("Z"), key(ENTER), ANY_KEY}));
+    headless::script({ANY_KEY});
+    EXPECT_TRUE(runUntilScriptEnds([] { showHighScores(); })) << "no name asked";
+    EXPECT_EQ(readFileBytes("Hiscore.dat"), fileOf(withEntry(BASE, 1, {"Z", 5000})));
+    EXPECT_EQ(hiscoreName[1], "Z              ");
+    EXPECT_GT(countColour(2, 64, 53, 74, 58), 0) << "the table is shown";
 }
 
 TEST_F(HighScoresTest, NameEntryRules) {

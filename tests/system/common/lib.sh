@@ -1,7 +1,8 @@
 # Helpers for the tests of the real window under Xvfb. A test script sources this file, calls
 # window_setup with its three arguments (the stockgame binary, the data folder, the output
 # folder), then start_game, and drives the game with the helpers below. Everything it starts
-# is stopped again on exit.
+# is stopped again on exit. The game keeps its own files (slots, scores, screenshots) in
+# $GAME_HOME, the scratch folder $WORK unless a test starts it otherwise.
 #
 # Pixels are checked on the game's own F12 screenshots (320x200, the colours as the registers
 # show them), so every check is in game coordinates. Keys and clicks go to the window through
@@ -32,6 +33,7 @@ window_setup() {
     rm -rf "$OUT"
     mkdir -p "$OUT"
     WORK=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-window.XXXXXX")
+    GAME_HOME=$WORK
     XVFB_PID=""
     GAME_PID=""
     trap window_cleanup EXIT
@@ -71,14 +73,22 @@ start_xvfb() {
     fail "Xvfb gave no display number"
 }
 
-# Starts the game in the scratch working folder and waits for its window.
+# Starts the game from the scratch folder, which is also the game's own folder, with the data
+# of window_setup, and waits for its window.
 start_game() {
-    (cd "$WORK" && exec env STOCKGAME_DATA="$GAME_DATA" SDL_AUDIODRIVER=dummy \
-        SDL_VIDEODRIVER=x11 STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN") \
-        >"$OUT/game.out" 2>"$OUT/game.err" &
+    start_game_from "$WORK" STOCKGAME_DATA="$GAME_DATA" STOCKGAME_HOME="$WORK"
+}
+
+# start_game_from <folder> <env argument>...: the game started from that folder with the
+# environment changed as env(1) takes it (-u NAME first, then NAME=value), and its window.
+start_game_from() {
+    local from=$1
+    shift
+    (cd "$from" && exec env "$@" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
+        STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN") >"$OUT/game.out" 2>"$OUT/game.err" &
     GAME_PID=$!
     WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | head -n1) || true
-    [ -n "$WID" ] || fail "no game window within ${WINDOW_TIMEOUT_S}s"
+    [ -n "$WID" ] || fail "no game window within ${WINDOW_TIMEOUT_S}s (see $OUT/game.err)"
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
     note "window $WID, game pid $GAME_PID"
 }
@@ -118,12 +128,12 @@ mouse_down() {
 mouse_up() { xdotool mouseup "${1:-1}"; }
 
 # shot <name>: an F12 screenshot of the game, kept as <output>/<name>.png. The game writes it
-# into its working folder the next time it reads input, so this waits for the file.
+# into its own folder the next time it reads input, so this waits for the file.
 shot() {
     local name=$1 i file
     xdotool key F12
     for ((i = 0; i < WINDOW_TIMEOUT_S * 20; i++)); do
-        for file in "$WORK"/stockgame-*.png; do
+        for file in "$GAME_HOME"/stockgame-*.png; do
             if [ -e "$file" ]; then
                 shot_count=$((shot_count + 1))
                 mv "$file" "$OUT/$name.png"
@@ -307,6 +317,18 @@ quit_with_name() {
     press "$@" Return
     shot_when_still table
     leave_after_scores
+}
+
+# score_rows <Hiscore.dat>: "name score" for every place that holds a name, best first.
+score_rows() {
+    python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+for at in range(0, len(data) - 22, 23):
+    name = data[at:at + 15].decode("latin-1").rstrip()
+    if name:
+        print(name, "%.0f" % struct.unpack_from("<d", data, at + 15)[0])
+' "$1"
 }
 
 # Quit from the main menu: the score screen and the end as above.

@@ -38,17 +38,18 @@ all_colour "$OUT/game.png" 253 61 10 1 "$lit" || fail "the 11th gauge line is no
 all_colour "$OUT/game.png" 253 91 10 1 "$lit" || fail "the first gauge line is not lit"
 all_colour "$OUT/game.png" 253 58 10 1 "$(palette_colour 0)" || fail "the 12th gauge line is lit"
 
-note "leave: high scores (a name for the new score), credits"
+note "leave: high scores (a name for the new score), the menu, quit: the table, credits"
 press m
 shot_when_still scores
 press a b c Return
 shot_when_still table
 press space
 shot_when_still menu_again
+# the game is in the table already: the quit shows it without asking for a name
 press Up Return
-shot_when_still scores_again
-press a b c Return
 shot_when_still table_again
+screen_check "$OUT/table_again.png" 'text 64 53 2 0 "abc"' "!text 58 60 14 0 \"You've beaten\"" ||
+    fail "the quit after M asked for a name again"
 press space
 shot_when_still credits
 press space

@@ -4,9 +4,10 @@
 # /usr/share/games/stockgame, the desktop entry (starting /usr/games/stockgame), the icons, the
 # manual page, the licence, the changelog and the player's manual, it depends on the SDL2 and
 # libpng runtime packages (each one installed here, so `apt install ./stockgame_*.deb` finds
-# them), and the unpacked program starts in a window with the data beside it: the information
-# screen, the two logos (made identical in the unpacked copy only, so no other data can stand
-# in for it), the main menu, and Quit ends with 0.
+# them), and the unpacked program, started from a terminal in a scratch folder, finds the data
+# beside it and keeps its files in $XDG_DATA_HOME/stockgame: the information screen, the two
+# logos (made identical in the unpacked copy only, so no other data can stand in for it), the
+# main menu, and Quit ends with 0, with nothing written into the folder it was started from.
 # Usage: package.sh <stockgame_*.deb> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
@@ -38,7 +39,7 @@ done
 grep -q 'Permission is hereby granted' "$ROOT$DOC/copyright" || fail "the copyright file has no licence"
 grep -qx 'TryExec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.desktop" ||
     fail "the desktop entry does not try /usr/games/stockgame"
-grep -q '^Exec=.*exec /usr/games/stockgame"$' "$ROOT/usr/share/applications/stockgame.desktop" ||
+grep -qx 'Exec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.desktop" ||
     fail "the desktop entry does not start /usr/games/stockgame"
 for size in $ICON_SIZES; do
     grep -qx "/usr/share/icons/hicolor/${size}x$size/apps/stockgame.png" "$OUT/files.txt" ||
@@ -65,14 +66,14 @@ for p in $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//' | tr -d ' ');
         fail "the dependency $p is not an installed package here"
 done
 
-note "the unpacked game in a window"
+note "the unpacked game in a window, started from a scratch folder"
 cp "$GAME_DATA/pcx/logo.pcx" "$GAME_DATA/pcx/stocklgo.pcx"
-(cd "$WORK" && exec env -u STOCKGAME_DATA SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
-    STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN") >"$OUT/game.out" 2>"$OUT/game.err" &
-GAME_PID=$!
-WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | head -n1) || true
-[ -n "$WID" ] || fail "no game window within ${WINDOW_TIMEOUT_S}s (see $OUT/game.err)"
-xdotool windowfocus --sync "$WID" 2>/dev/null || true
+START=$TOP/start
+mkdir -p "$START" "$TOP/home"
+GAME_HOME=$TOP/xdg/stockgame
+start_game_from "$START" -u STOCKGAME_DATA -u STOCKGAME_HOME HOME="$TOP/home" XDG_DATA_HOME="$TOP/xdg"
+[ "$(readlink "/proc/$GAME_PID/cwd")" = "$GAME_HOME" ] ||
+    fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $GAME_HOME"
 walk_to_main_menu
 cmp -s <(pixels_of "$OUT/logo1.png") <(pixels_of "$OUT/logo2.png") ||
     fail "the second logo is not the unpacked copy of the first: the data came from elsewhere"
@@ -80,4 +81,5 @@ cmp -s <(pixels_of "$OUT/logo2.png") <(pixels_of "$OUT/menu.png") && fail "no ma
 
 note "quit: high scores, credits"
 quit_from_menu
+[ -z "$(ls -A "$START")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$START")"
 note "package unpacked, checked and played after $shot_count screenshots"

@@ -2,11 +2,12 @@
 # The installed game: `cmake --install` of the game's build folder into a scratch prefix gives
 # the program in bin/, its data in share/stockgame, the desktop entry, the icons, the manual
 # page, the AppStream metainfo, the licence and the player's manual (and none of the Debian
-# package's own places). The program is then started the way
-# a desktop starts it, through the entry's Exec line from an unrelated folder and without
-# STOCKGAME_DATA, and must find the installed data beside itself: the information screen, the
-# two logos (made identical in the installed copy only, so the source data cannot stand in for
-# it) and the main menu appear, screenshots land in the save folder, and Quit ends with 0.
+# package's own places). The program is then started through the entry's Exec line, the plain
+# command a player types, from a scratch folder and without STOCKGAME_DATA, and must find the
+# installed data beside itself: the information screen, the two logos (made identical in the
+# installed copy only, so the source data cannot stand in for it) and the main menu appear,
+# screenshots land in $XDG_DATA_HOME/stockgame and nothing in the start folder, and Quit ends
+# with 0.
 # Usage: install.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
@@ -19,7 +20,8 @@ ICON_SIZES="32 64 128 256"
 PREFIX=$TOP/prefix
 SHARE=$PREFIX/share/stockgame
 DESKTOP=$PREFIX/share/applications/stockgame.desktop
-SAVES=$TOP/xdg/stockgame # where the entry puts the working folder: $XDG_DATA_HOME/stockgame
+SAVES=$TOP/xdg/stockgame # the game's own folder: $XDG_DATA_HOME/stockgame
+START=$TOP/start
 
 note "cmake --install $BUILD --prefix $PREFIX"
 cmake --install "$BUILD" --prefix "$PREFIX" >"$OUT/install.log" 2>&1 ||
@@ -31,7 +33,7 @@ diff -r "$GAME_DATA" "$SHARE" >"$OUT/data.diff" || fail "share/stockgame differs
 [ -f "$DESKTOP" ] || fail "no share/applications/stockgame.desktop"
 grep -qx 'Type=Application' "$DESKTOP" || fail "the desktop entry is not an application"
 grep -qx 'Icon=stockgame' "$DESKTOP" || fail "the desktop entry does not name the icon"
-grep -q '^Exec=.*exec stockgame"$' "$DESKTOP" || fail "the desktop entry does not start stockgame"
+grep -qx 'Exec=stockgame' "$DESKTOP" || fail "the desktop entry does not start stockgame"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$DESKTOP" || fail "the desktop entry is not valid"
 else
@@ -69,12 +71,12 @@ done
 # Only the installed copy has the first logo in place of the second.
 cp "$SHARE/pcx/logo.pcx" "$SHARE/pcx/stocklgo.pcx"
 
-# The Exec line as a launcher runs it: the entry's string escapes undone (only "\\" occurs),
+# The Exec line as a launcher runs it: the entry's string escapes undone ("\\" stands for "\"),
 # then the shell quoting, which the entry format shares with sh.
 exec_line=$(sed -n 's/^Exec=//p' "$DESKTOP" | sed 's/\\\\/\\/g')
-mkdir -p "$TOP/home"
+mkdir -p "$TOP/home" "$START"
 note "starting: $exec_line"
-(cd / && exec env -u STOCKGAME_DATA PATH="$PREFIX/bin:$PATH" HOME="$TOP/home" \
+(cd "$START" && exec env -u STOCKGAME_DATA -u STOCKGAME_HOME PATH="$PREFIX/bin:$PATH" HOME="$TOP/home" \
     XDG_DATA_HOME="$TOP/xdg" SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11 \
     STOCKGAME_NO_MESSAGE_BOX=1 bash -c 'eval "exec $1"' launcher "$exec_line") \
     >"$OUT/game.out" 2>"$OUT/game.err" &
@@ -86,8 +88,8 @@ xdotool windowfocus --sync "$WID" 2>/dev/null || true
     fail "the entry started $(readlink "/proc/$GAME_PID/exe"), not the installed program"
 [ "$(readlink "/proc/$GAME_PID/cwd")" = "$SAVES" ] ||
     fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $SAVES"
-# the game's F12 screenshots go into its working folder, where shot() looks for them
-WORK=$SAVES
+# the game's F12 screenshots go into its own folder, where shot() looks for them
+GAME_HOME=$SAVES
 
 note "information screen"
 shot_when_still info
@@ -112,4 +114,5 @@ note "quit: high scores, credits"
 quit_from_menu
 leftovers=$(find "$PREFIX" \( -name '*.sav' -o -name stock.cfg -o -name Hiscore.dat -o -name 'stockgame-*.png' \))
 [ -z "$leftovers" ] || fail "the game wrote into the install prefix: $leftovers"
-note "installed, started from the desktop entry, ended with status 0 after $shot_count screenshots"
+[ -z "$(ls -A "$START")" ] || fail "the game wrote into the folder it was started from: $(ls -A "$START")"
+note "installed, started from the desktop entry's command, ended with status 0 after $shot_count screenshots"
