@@ -9,7 +9,9 @@
 #include "tests/support/fixture.h"
 
 #include <cctype>
+#include <cstdio>
 #include <map>
+#include <string>
 
 using headless::click;
 using headless::key;
@@ -293,8 +295,11 @@ class Dispatch : public HeadlessTest {
     }
 };
 
+// (GCC 12's string concatenation warns of an overlap that cannot happen, in the Windows build.)
 std::string at(int x, int y) {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    char text[32];
+    std::snprintf(text, sizeof text, "(%d, %d)", x, y);
+    return text;
 }
 
 } // namespace

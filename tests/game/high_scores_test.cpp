@@ -136,7 +136,7 @@ TEST_F(HighScoresTest, WhoGetsWhichPlace) {
 // The main menu's quit after M or the last day shows the table of the same game again.
 TEST_F(HighScoresTest, AGameIsScoredOnce) {
     writeFileBytes("Hiscore.dat", fileOf(BASE));
-    EXPECT_TRUE(showWith(5000, 0, {key("Z"), key(ENTER), ANY_KEY}));
+    EXPECT_TRUE(showWith(5000, 0, {key("Z"), key(KEY_ENTER), ANY_KEY}));
     headless::script({ANY_KEY});
     EXPECT_TRUE(runUntilScriptEnds([] { showHighScores(); })) << "no name asked";
     EXPECT_EQ(readFileBytes("Hiscore.dat"), fileOf(withEntry(BASE, 1, {"Z", 5000})));

@@ -4,6 +4,7 @@
 // scored is still scored at the menu's quit. Whole runs through the top-level loop.
 #include "game/game.h"
 #include "game/save_file.h"
+#include "gfx/keys.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
 #include "tests/support/fixture.h"
@@ -15,12 +16,8 @@
 #include <string>
 #include <vector>
 
-using headless::ENTER;
-using headless::ESC;
 using headless::extended;
 using headless::key;
-using headless::SCAN_DOWN;
-using headless::SCAN_UP;
 using headless::Step;
 
 namespace {
@@ -58,7 +55,7 @@ std::vector<Step> steps(std::initializer_list<std::vector<Step>> parts) {
 std::vector<Step> named(const std::string& name) {
     std::vector<Step> keys;
     for (char c : name) keys.push_back(key(std::string(1, c)));
-    keys.push_back(key(ENTER));
+    keys.push_back(key(KEY_ENTER));
     return keys;
 }
 
@@ -66,9 +63,9 @@ const Step ANY_KEY = key(" ");
 const Step UP = extended(SCAN_UP);
 const Step DOWN = extended(SCAN_DOWN);
 // The first skill (5000 in cash), the first scenario, one year.
-const std::vector<Step> NEW_GAME = {key(ENTER), key("O")};
+const std::vector<Step> NEW_GAME = {key(KEY_ENTER), key("O")};
 // The main menu's quit with a game that is scored already: the table, then the credits.
-const std::vector<Step> QUIT_SCORED = {UP, key(ENTER), ANY_KEY, ANY_KEY};
+const std::vector<Step> QUIT_SCORED = {UP, key(KEY_ENTER), ANY_KEY, ANY_KEY};
 
 class ScoreOnce : public HeadlessTest {
   protected:
@@ -94,7 +91,7 @@ class ScoreOnce : public HeadlessTest {
 TEST_F(ScoreOnce, AScoredGameIsNotScoredAgainAtTheMenusQuit) {
     // A new game ended by M at once and entered as ONCE; the main menu follows.
     const std::vector<Step> once = steps({NEW_GAME, {key("M")}, named("ONCE"), {ANY_KEY}});
-    const std::vector<Step> loadSlot1 = {DOWN, key(ENTER), key("1")};
+    const std::vector<Step> loadSlot1 = {DOWN, key(KEY_ENTER), key("1")};
     const struct {
         const char* what;
         int16_t mode;
@@ -104,16 +101,16 @@ TEST_F(ScoreOnce, AScoredGameIsNotScoredAgainAtTheMenusQuit) {
         {"M, then the menu's quit", MODE_NEW_GAME, steps({once, QUIT_SCORED}), {{"ONCE", 5000}}},
         {"M, a load left without loading, then the menu's quit",
          MODE_NEW_GAME,
-         steps({once, {DOWN, key(ENTER), key(ESC)}, QUIT_SCORED}),
+         steps({once, {DOWN, key(KEY_ENTER), key(KEY_ESC)}, QUIT_SCORED}),
          {{"ONCE", 5000}}},
         // Backing out of the skill screen starts no game: the one scored stays in memory.
         {"M, a new game backed out of, then the menu's quit",
          MODE_NEW_GAME,
-         steps({once, {key(ENTER), UP, key(ENTER)}, QUIT_SCORED}),
+         steps({once, {key(KEY_ENTER), UP, key(KEY_ENTER)}, QUIT_SCORED}),
          {{"ONCE", 5000}}},
         {"M, then a new game left by Q",
          MODE_NEW_GAME,
-         steps({once, {key(ENTER)}, NEW_GAME, {key("Q")}, named("TWICE"), {ANY_KEY, ANY_KEY}}),
+         steps({once, {key(KEY_ENTER)}, NEW_GAME, {key("Q")}, named("TWICE"), {ANY_KEY, ANY_KEY}}),
          {{"ONCE", 5000}, {"TWICE", 5000}}},
         {"M, then a loaded game left by Q",
          MODE_NEW_GAME,
@@ -164,8 +161,8 @@ TEST_F(ScoreOnce, AnUnscoredGameIsScoredAtTheMenusQuit) {
         }
         writeFileBytes("Hiscore.dat", low);
         game.cash = c.cash;
-        EXPECT_TRUE(
-            run(MODE_MAIN_MENU, steps({{UP, key(ENTER)}, named("UNSCORED"), {ANY_KEY, ANY_KEY}})));
+        EXPECT_TRUE(run(MODE_MAIN_MENU,
+                        steps({{UP, key(KEY_ENTER)}, named("UNSCORED"), {ANY_KEY, ANY_KEY}})));
         EXPECT_EQ(tableRows(), c.rows);
     }
 }
