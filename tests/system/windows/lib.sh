@@ -27,7 +27,7 @@ windows_setup() {
     fresh_wine_prefix
     note "fresh Wine prefix in $((SECONDS - started)) s"
     SAVES="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/stockgame"
-    WORK=$SAVES # where shot() finds the screenshots
+    WORK=$SAVES GAME_HOME=$SAVES # where shot() finds the screenshots
 }
 
 # fresh_wine_prefix: a new Wine prefix in $WINEPREFIX, its log in $OUT/wineboot.log. Wine
