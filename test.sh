@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and screen tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the real window under Xvfb, each fuzz target for a few seconds
-# (a clang build of its own) and the unit tests once under valgrind (a build without
-# sanitizers). Our own builds treat warnings as errors. The README's by-hand build (Release,
-# the defaults) is made and installed once as a player would, and its Debian package is
-# tested too, and so is the Windows version (./windows.sh) under Wine. Extra arguments go to
-# ctest instead (for example -L unit).
+# (a clang build of its own) and the unit tests once under valgrind (those of the README's
+# build, which has no sanitizers). Our own builds treat warnings as errors. The README's
+# by-hand build (Release, the defaults) is made and installed once as a player would, and its
+# Debian package is tested too, and so is the Windows version (./windows.sh) under Wine. Extra
+# arguments go to ctest instead (for example -L unit).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
@@ -17,7 +17,6 @@ need_packages emscripten chromium chromium-driver python3-selenium
 
 jobs="${STOCKGAME_JOBS:-$(nproc)}" # build and test jobs
 fuzz="$here/build-fuzz"
-plain="$here/build-valgrind"
 build="$here/build-test"
 readme="$here/build-readme"
 
@@ -45,9 +44,6 @@ cmake -S "$here" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSTOCKGAME_FUZZ=ON \
   -DSTOCKGAME_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$fuzz" -j "$jobs"
 
-cmake -S "$here" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTOCKGAME_WINDOW=OFF \
-  -DSTOCKGAME_WERROR=ON >/dev/null
-cmake --build "$plain" -j "$jobs"
 
 "$here/web.sh" --build-only >/dev/null
 
@@ -56,7 +52,7 @@ STOCKGAME_JOBS="$jobs" "$here/windows.sh" --tests >/dev/null
 windows_zip=$(ls "$here"/build-windows/stockgame-*-windows-x64.zip)
 
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON -DSTOCKGAME_WERROR=ON \
-  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$plain" -DSTOCKGAME_PACKAGE_DEB="$deb" \
+  -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$readme" -DSTOCKGAME_PACKAGE_DEB="$deb" \
   -DSTOCKGAME_WEB_SITE="$here/build-web/site" -DSTOCKGAME_WINDOWS_ZIP="$windows_zip" \
   -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" >/dev/null
 cmake --build "$build" -j "$jobs"
