@@ -42,7 +42,7 @@ from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # 
                       new_game, processor_share, run, slot1_named, to_main_menu)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-WEB_SOURCES = os.path.join(HERE, "..", "..", "web")
+WEB_SOURCES = os.path.join(HERE, "..", "..", "..", "platform", "web")
 # The information screen's frame is drawn at this pixel, black before it.
 INFO_PIXEL = (25, 30)
 # The page and what it loads before its service worker: index.html, files.js, the program
