@@ -84,9 +84,12 @@ def wait_kept(b):
 
 
 def loaded(b):
-    """The build this page runs: its own names and those it fetched."""
+    """The build this page runs: its own names and those it fetched. The worker's script is
+    the registration's, not the page's, though WebKit counts each fetch of it (the update
+    checks too) among the page's."""
     return b.js("return [window.stockgameBuild, performance.getEntriesByType('resource')"
-                ".map(e => new URL(e.name).pathname.replace(/^\\//, ''))];")
+                ".map(e => new URL(e.name).pathname.replace(/^\\//, ''))"
+                ".filter(name => name !== 'sw.js')];")
 
 
 def save_into(b, slot, name, before):
@@ -176,7 +179,7 @@ def rebuild(site_folder, data, change):
 
 def program_hashes(b):
     """The program's two files as this page's worker holds them, each hashed."""
-    return b.driver.execute_async_script("""
+    return b.js_async("""
         const done = arguments[arguments.length - 1];
         const hash = async name => {
           const bytes = await (await fetch(name)).arrayBuffer();
@@ -227,12 +230,11 @@ def update(site, data, out):
         note("the new version waits; the open tab played a day and saved with its own")
 
         # The next start: the old tab gone, the game opened again.
-        old_tab = b.driver.current_window_handle
-        b.driver.switch_to.new_window("tab")
-        fresh = b.driver.current_window_handle
-        b.driver.switch_to.window(old_tab)
-        b.driver.close()
-        b.driver.switch_to.window(fresh)
+        old_tab = b.window
+        fresh = b.new_window("tab")
+        b.switch_to(old_tab)
+        b.close_window()
+        b.switch_to(fresh)
         deadline = time.time() + TIMEOUT_S
         while True:
             b.open(served.url)

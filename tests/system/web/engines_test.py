@@ -13,9 +13,10 @@ scenarios of the other scripts run as they are in Chromium.
   engines_test.py <engine>_drawing <site> <data> <out>  app_test.py drawing: the page shows what
                                            the game drew, on the canvas this engine draws on
   engines_test.py firefox_first_visit <site> <data> <out> [visits]
-                                           fresh profiles' first visits (16 unless given): the
-                                           worker takes the page over and the line about a new
-                                           version never shows
+                                           fresh profiles' first visits (12 unless given), the
+                                           page busy for a while or not: the worker takes the
+                                           page over and the line about a new version never
+                                           shows
   engines_test.py ticker_cost <site> <data> <out> [s]
                                            a benchmark, run by hand: in Chromium, Firefox and
                                            WebKit the running ticker's cost beside that
@@ -39,9 +40,8 @@ from browser import Browser, Failure, Site, note  # noqa: E402
 
 # What a player does in every engine, as the other scripts play it in Chromium.
 WALKS = {"play": web_test.play, "tabs": storage_test.tabs, "offline": app_test.offline,
-         "drawing": app_test.drawing}
+         "drawing": app_test.drawing, "update": app_test.update}
 OTHER_ENGINES = ("firefox", "webkit")
-FIRST_VISITS = 16
 
 
 def in_engine(engine, scenario):
@@ -53,14 +53,29 @@ def in_engine(engine, scenario):
 
 # --- the first visit -------------------------------------------------------------------------
 
+# The page kept busy for BUSY_MS right after it asks for its worker, as a slow phone or a
+# loaded machine keeps it with the game's start: Firefox then tells the page that the new
+# worker took it over (controllerchange from clients.claim()) before it tells of the install.
+BUSY = """
+const register = ServiceWorkerContainer.prototype.register;
+ServiceWorkerContainer.prototype.register = function (...args) {
+  const registered = register.apply(this, args);
+  setTimeout(() => { const start = performance.now(); while (performance.now() - start < BUSY_MS); });
+  return registered;
+};"""
+FIRST_VISITS = 12
+BUSY_STEP_MS = 400  # the visits are busy for 0, 400, 800 and 1200 ms in turn
+
+
 def first_visit(site, data, out, visits=FIRST_VISITS):
-    """Each visit a fresh profile opens the game once: its worker installs, takes the page over
-    (clients.claim()) and keeps the site, and the page says nothing of a new version. Firefox
-    may tell the page of that takeover before it tells of the install."""
+    """Each visit a fresh profile opens the game once, the page busy for a while or not after
+    it asks for its worker: the worker installs, takes the page over and keeps the site, and
+    the page says nothing of a new version."""
     said = []
-    for visit in range(int(visits)):
+    for visit in range(1, int(visits) + 1):
+        busy_ms = (visit - 1) % 4 * BUSY_STEP_MS
         served = Site(site.folder)
-        b = Browser(out)
+        b = Browser(out, before_page=BUSY.replace("BUSY_MS", str(busy_ms)) if busy_ms else None)
         try:
             b.open(served.url)
             app_test.wait_kept(b)
@@ -68,16 +83,15 @@ def first_visit(site, data, out, visits=FIRST_VISITS):
             time.sleep(1.0)
             line = b.line("update")
             if line:
-                said.append(visit + 1)
-                b.save_png(f"first_visit_{visit + 1}")
-            note(f"first visit {visit + 1}: {'the line about a new version' if line else 'no line'}")
+                said.append(f"{visit} (busy {busy_ms} ms)")
+            note(f"first visit {visit}, the page busy {busy_ms} ms: "
+                 f"{'the line about a new version' if line else 'no line'}")
         finally:
             b.close()
             served.close()
     note(f"the line about a new version showed on {len(said)} of {int(visits)} first visits")
     if said:
-        raise Failure(f"a first visit says a new version is kept (visits {said} of "
-                      f"{int(visits)})")
+        raise Failure(f"first visits say a new version is kept: {', '.join(said)}")
 
 
 # --- the ticker's cost, by hand ------------------------------------------------------------
