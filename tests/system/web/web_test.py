@@ -47,6 +47,10 @@ PANEL = (250, 55, 70, 85)             # the money panel: gauge, day, cash
 LIST = (12, 35, 183, 112)             # the stock list: names, prices, shares
 CASH = (255, 133, 50, 8)
 ROW1 = (50, 41)                       # a click on the first row of the list
+# Parts of the trade dialog and of the commentary strip beside the pointer on ROW1, which
+# alone changes the list
+DIALOG = (70, 32, 185, 110)
+COMMENT = (70, 57, 221, 16)
 ROW1_SHARES = (154, 37, 41, 8)
 QUANTITY, QUANTITY_COLOURS = (75, 82), (0, 28)  # the trade dialog's quantity
 QUANTITY_STEP = 10
@@ -153,7 +157,7 @@ def play(site, data, out):
 
         note("a trade by click: the first row, + held for 1.5 s, B")
         b.click(*ROW1)
-        dialog = b.settled("dialog", lambda f: differs(f, day1, LIST))
+        dialog = b.settled("dialog", lambda f: differs(f, day1, DIALOG))
         # the keyboard repeats the held key faster than the dialog steps: a repeat is not
         # queued while the same key still waits, so the count stops within a step of the
         # release
@@ -175,7 +179,7 @@ def play(site, data, out):
 
         note("a right click: the first company's commentary, a key closes it")
         b.click(*ROW1, right=True)
-        comment = b.settled("commentary", lambda f: f != after)
+        comment = b.settled("commentary", lambda f: differs(f, after, COMMENT))
         if b.js("return window.menuKept;") is not True:
             raise Failure("the right click opened the browser's context menu")
         b.press(" ")

@@ -75,7 +75,9 @@ class WebKit(SeleniumPage):
             options.add_argument("--automation")
             # a reload in the middle of a game asks first; the tests reload there on purpose
             options.set_capability("unhandledPromptBehavior", "accept")
+            # the driver's and the browser's own messages (D-Bus, GStreamer) in <out>
             self.service = Service(find_program("WebKitWebDriver", "WEBKIT_WEBDRIVER"),
+                                   log_path=os.path.join(out, "webkit.log"),
                                    env=dict(os.environ, DISPLAY=self.display.name))
             self.service.start()
             self.driver = webdriver.Remote(command_executor=self.service.service_url,
