@@ -12,8 +12,10 @@ source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
   python3 dpkg-dev python3-markdown lintian appstream
-# The browser version (build-web/site), tested in headless Chromium.
-need_packages emscripten chromium chromium-driver python3-selenium
+# The browser version (build-web/site), tested in headless Chromium, in headless Firefox over
+# its own WebDriver BiDi (a websocket) and in WebKitGTK's MiniBrowser under Xvfb.
+need_packages emscripten chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver \
+  python3-websockets xvfb
 
 jobs="${STOCKGAME_JOBS:-$(nproc)}" # build and test jobs
 fuzz="$here/build-fuzz"

@@ -37,7 +37,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, H, W, Browser, Failure, Site,  # noqa: E402
-                     copy_site, note, site_file)
+                     copy_site, engine_class, note, site_file)
 from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
                       new_game, processor_share, run, slot1_named, to_main_menu)
 
@@ -62,7 +62,7 @@ def wait_for(b, script, what):
     """Until the page's async `script` (given `done`) calls done(true)."""
     deadline = time.time() + TIMEOUT_S
     while time.time() < deadline:
-        if b.driver.execute_async_script(
+        if b.js_async(
                 "const done = arguments[arguments.length - 1];"
                 "Promise.resolve().then(async () => {" + script + "})"
                 ".then(done, e => done(String(e)));") is True:
@@ -84,9 +84,12 @@ def wait_kept(b):
 
 
 def loaded(b):
-    """The build this page runs: its own names and those it fetched."""
+    """The build this page runs: its own names and those it fetched. The worker's script is
+    the registration's, not the page's, though WebKit counts each fetch of it (the update
+    checks too) among the page's."""
     return b.js("return [window.stockgameBuild, performance.getEntriesByType('resource')"
-                ".map(e => new URL(e.name).pathname.replace(/^\\//, ''))];")
+                ".map(e => new URL(e.name).pathname.replace(/^\\//, ''))"
+                ".filter(name => name !== 'sw.js')];")
 
 
 def save_into(b, slot, name, before):
@@ -123,14 +126,14 @@ def offline(site, data, out):
         b.settled("info")
         wait_kept(b)
         served.close()
-        if b.driver.execute_async_script(
+        if b.js_async(
                 "const done = arguments[arguments.length - 1];"
                 "fetch('version.json', { cache: 'no-store' }).then(() => done(true),"
                 " () => done(false));"):
             raise Failure("the server still answers")
         note("kept by the worker; the server stopped")
 
-        b.driver.switch_to.new_window("tab")
+        b.new_window("tab")
         b.open(served.url)
         to_main_menu(b, data)
         day1 = new_game(b)
@@ -176,7 +179,7 @@ def rebuild(site_folder, data, change):
 
 def program_hashes(b):
     """The program's two files as this page's worker holds them, each hashed."""
-    return b.driver.execute_async_script("""
+    return b.js_async("""
         const done = arguments[arguments.length - 1];
         const hash = async name => {
           const bytes = await (await fetch(name)).arrayBuffer();
@@ -227,12 +230,11 @@ def update(site, data, out):
         note("the new version waits; the open tab played a day and saved with its own")
 
         # The next start: the old tab gone, the game opened again.
-        old_tab = b.driver.current_window_handle
-        b.driver.switch_to.new_window("tab")
-        fresh = b.driver.current_window_handle
-        b.driver.switch_to.window(old_tab)
-        b.driver.close()
-        b.driver.switch_to.window(fresh)
+        old_tab = b.window
+        fresh = b.new_window("tab")
+        b.switch_to(old_tab)
+        b.close_window()
+        b.switch_to(fresh)
         deadline = time.time() + TIMEOUT_S
         while True:
             b.open(served.url)
@@ -379,42 +381,59 @@ HTMLCanvasElement.prototype.getContext = function (kind, options) {
   }
   return context;
 };"""
+# A browser without an OffscreenCanvas to hand the drawing to either.
+REFUSE_OFFSCREEN = REFUSE_DESYNCHRONIZED + """
+delete window.OffscreenCanvasRenderingContext2D;"""
+# The ways the page draws its screen, by the context it draws with (the canvas's own, or an
+# OffscreenCanvas the canvas hands its drawing to): the script that makes a browser that would
+# take the other way take this one, and the context's kind.
+WAYS = {"canvas": (REFUSE_OFFSCREEN, "CanvasRenderingContext2D"),
+        "offscreen": (REFUSE_DESYNCHRONIZED, "OffscreenCanvasRenderingContext2D")}
 
 
 def shown_on_page(b, out, name):
     """The picture as the page shows it: the canvas shown at twice its size (so that every game
     pixel is two by two on the page), a screenshot of its box, one pixel of each two by two,
     as W*H (r, g, b) tuples."""
-    box = b.driver.execute_async_script("""
+    box = b.js_async("""
         const done = arguments[arguments.length - 1];
         const canvas = document.getElementById('screen');
         canvas.style.width = '640px';
         canvas.style.height = '400px';
-        requestAnimationFrame(() => requestAnimationFrame(() => {
+        const frames = then => requestAnimationFrame(() => requestAnimationFrame(then));
+        frames(() => {
+          // on whole pixels of the page, where the centring left it between two
           const r = canvas.getBoundingClientRect();
-          done([r.left, r.top, r.width, r.height]);
-        }));""")
-    shot = b.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
-        "x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}})
+          canvas.style.position = 'relative';
+          canvas.style.left = (Math.ceil(r.left) - r.left) + 'px';
+          canvas.style.top = (Math.ceil(r.top) - r.top) + 'px';
+          frames(() => {
+            const r = canvas.getBoundingClientRect();
+            done([r.left, r.top, r.width, r.height]);
+          });
+        });""")
     path = os.path.join(out, name + "_page.png")
     with open(path, "wb") as f:
-        f.write(base64.b64decode(shot["data"]))
+        f.write(b.screenshot(box))
     raw = subprocess.run(["convert", path, "-sample", f"{W}x{H}!", "-depth", "8", "rgb:-"],
                          check=True, stdout=subprocess.PIPE).stdout
     return [tuple(raw[i:i + 3]) for i in range(0, W * H * 3, 3)]
 
 
 def drawing(site, data, out):
-    """The page shows what the game drew, on the desynchronized canvas it asks for and on the
-    OffscreenCanvas a browser gets that does not honour that: the main menu pixel for pixel on
-    the page, the ticker at its pace."""
-    for way, before_page in (("desynchronized", None), ("offscreen", REFUSE_DESYNCHRONIZED)):
-        b = Browser(out, before_page=before_page)
+    """The page shows what the game drew, in each way this browser's page draws: the one it
+    takes by itself (the canvas's own context in Chromium, which honours a desynchronized
+    canvas, and in WebKit, which says it does; an OffscreenCanvas in Firefox) and the other one
+    where the browser has both (Chromium on the OffscreenCanvas a browser that does not honour
+    a desynchronized canvas gets): the main menu pixel for pixel on the page, the ticker at its
+    pace."""
+    ways = engine_class().DRAWS
+    for way in ways:
+        before_page, expected = WAYS[way]
+        b = Browser(out, before_page=before_page if way != ways[0] else None)
         try:
             b.open(site.url)
             kind = b.js("return Module.page.screen.constructor.name;")
-            expected = ("CanvasRenderingContext2D" if way == "desynchronized"
-                        else "OffscreenCanvasRenderingContext2D")
             if kind != expected:
                 raise Failure(f"{way}: the page draws with a {kind}, not a {expected}")
             menu = to_main_menu(b, data, "_" + way)

@@ -27,6 +27,7 @@ from selenium import webdriver
 from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 # The window tests' reader of our own pictures, palette and font serves these tests too.
@@ -58,11 +59,17 @@ def note(text):
     print("--", text, flush=True)
 
 
-def find_program(name, setting):
-    """A program from its setting (an environment variable) or from PATH."""
-    path = os.environ.get(setting) or shutil.which(name)
+def find_program(names, setting, where=()):
+    """A program from its setting (an environment variable), else the first of `names` (one
+    name or several) on PATH, else in the folders `where`."""
+    names = [names] if isinstance(names, str) else names
+    path = os.environ.get(setting) or next(
+        filter(None, (shutil.which(n) for n in names)), None) or next(
+        (p for p in (os.path.join(w, n) for w in where for n in names)
+         if os.access(p, os.X_OK)), None)
     if not path:
-        raise Failure(f"{name} not found (on PATH or in ${setting})")
+        raise Failure(f"{' or '.join(names)} not found (in ${setting}, on PATH"
+                      f"{' or in ' + ', '.join(where) if where else ''})")
     return path
 
 
@@ -71,6 +78,25 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
     takes gzip, and counts what it sends."""
 
     sent = None  # [(path, status, bytes of the body)], shared by the server's threads
+    site = None  # the Site, for its before_page
+
+    def do_GET(self):
+        script = self.site and self.site.before_page
+        path = super().translate_path(self.path)
+        if os.path.isdir(path):
+            path = os.path.join(path, "index.html")
+        if not script or not path.endswith(".html") or not os.path.isfile(path):
+            return super().do_GET()
+        with open(path, "rb") as f:
+            page = f.read()
+        head = page.find(b">", page.find(b"<meta charset")) + 1
+        body = page[:head] + b"\n<script>" + script.encode() + b"</script>" + page[head:]
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Cache-Control", "no-store")
+        self.end_headers()
+        self.wfile.write(body)
 
     def log_message(self, *args):
         pass
@@ -107,19 +133,30 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Site:
-    """The site folder served on 127.0.0.1 on a free port, in a thread of this process."""
+    """The site folder served on 127.0.0.1 on a free port, in a thread of this process.
+
+    A script set as before_page is written into every page it serves (before the page's own
+    scripts), for a browser that cannot run one there itself."""
+
+    serving = {}  # {port: Site} of those running
 
     def __init__(self, folder, port=0):
         self.folder = folder
         self.sent = []
-        handler = functools.partial(type("Handler", (QuietHandler,), {"sent": self.sent}),
+        self.before_page = None
+        handler = functools.partial(type("Handler", (QuietHandler,), {"sent": self.sent,
+                                                                      "site": self}),
                                     directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
-        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.port = self.server.server_address[1]
+        self.url = f"http://127.0.0.1:{self.port}/"
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
+        Site.serving[self.port] = self
 
     def close(self):
+        if Site.serving.get(self.port) is self:
+            del Site.serving[self.port]
         self.server.shutdown()
         self.server.server_close()
 
@@ -169,50 +206,69 @@ def change_pack(folder, change):
         os.remove(stale)
 
 
-class Browser:
-    def __init__(self, out, before_page=None):
+def descendants(root):
+    """The process `root` and all that it started, and they in turn."""
+    children = {}
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                parent = int(f.read().rsplit(")", 1)[1].split()[1])
+        except OSError:
+            continue
+        children.setdefault(parent, []).append(int(pid))
+    found, todo = [], [root]
+    while todo:
+        pid = todo.pop()
+        found.append(pid)
+        todo.extend(children.get(pid, []))
+    return found
+
+
+def command_line(pid):
+    """A process's arguments joined by spaces (Chromium and Firefox set their own so)."""
+    try:
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            return f.read().replace(b"\0", b" ").decode(errors="replace")
+    except OSError:
+        return ""
+
+
+def cpu_ticks(pids):
+    total = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total
+
+
+class Page:
+    """The game's page in a browser, played as a player plays it, whatever the engine: what
+    every engine gives (below), and on it the frame read back, waiting for a screen, the pointer
+    at game coordinates.
+
+    An engine gives: open(url), reload(), js(script, *args) (the body of a function that sees
+    `arguments` and returns a value), js_async(script, *args) (the same, done by calling its
+    last argument), press(*keys) (WebDriver's key values: letters, Keys.ENTER, ...),
+    hold_key(key, code, key_code, seconds), pointer(x, y, button) at a point of the page's
+    viewport, click_element(id), new_window("tab" or "window") (it becomes the current one),
+    window (the current one's handle), switch_to(handle), close_window(), screenshot(box) (the
+    viewport's box as PNG bytes), console(), processes() (the page's processes and all the
+    browser's) and close().
+    """
+
+    # The ways this engine's page draws its screen (see app_test.py drawing): the first is what
+    # the engine takes by itself, any other is forced by a script before the page.
+    DRAWS = ()
+
+    def __init__(self, out):
         self.out = out
-        self.profile = tempfile.mkdtemp(prefix="stockgame-chromium.")
-        options = webdriver.ChromeOptions()
-        options.binary_location = find_program("chromium", "CHROMIUM")
-        for flag in CHROMIUM_FLAGS:
-            options.add_argument(flag)
-        options.add_argument("--user-data-dir=" + self.profile)
-        options.add_argument("--window-size=1100,900")
-        if os.geteuid() == 0:
-            options.add_argument("--no-sandbox")
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        # a reload in the middle of a game asks first; the tests reload there on purpose
-        options.set_capability("unhandledPromptBehavior", "accept")
-        service = Service(find_program("chromedriver", "CHROMEDRIVER"))
-        self.driver = webdriver.Chrome(service=service, options=options)
-        if before_page:
-            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                        {"source": before_page})
         self.shots = 0
 
-    def close(self):
-        try:
-            self.driver.quit()
-        finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
-
-    def console(self):
-        try:
-            return [e["message"] for e in self.driver.get_log("browser")]
-        except WebDriverException:
-            return []
-
     # --- the page ----------------------------------------------------------------------------
-
-    def open(self, url):
-        self.driver.get(url)
-
-    def reload(self):
-        self.driver.refresh()
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
 
     def line(self, element_id):
         """The text of a line of the page, None while it is hidden."""
@@ -280,7 +336,134 @@ class Browser:
         self.save_png(name + ".failed")
         raise Failure(f"{name}: {reason} within {TIMEOUT_S} s")
 
-    # --- input -------------------------------------------------------------------------------
+    # --- the pointer -------------------------------------------------------------------------
+
+    def viewport_point(self, x, y):
+        """The middle of the game's pixel (x, y) in the page's viewport, in whole CSS pixels."""
+        left, top, w, h = self.js("const r = document.querySelector('canvas')"
+                                  ".getBoundingClientRect();"
+                                  "return [r.left, r.top, r.width, r.height];")
+        return int(left + (x + 0.5) * w / W), int(top + (y + 0.5) * h / H)
+
+    def move(self, x, y):
+        self.pointer(*self.viewport_point(x, y))
+
+    def click(self, x, y, right=False):
+        self.pointer(*self.viewport_point(x, y), button=2 if right else 0)
+
+    def park(self):
+        self.move(W - 1, H - 1)
+
+
+class SeleniumPage(Page):
+    """An engine driven over WebDriver's HTTP protocol by Selenium (self.driver)."""
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def js_async(self, script, *args):
+        return self.driver.execute_async_script(script, *args)
+
+    def press(self, *keys):
+        for k in keys:
+            ActionChains(self.driver).send_keys(k).perform()
+            time.sleep(0.05)
+
+    def pointer(self, x, y, button=None):
+        """The mouse moved to (x, y) of the viewport, and a click of `button` there. A move to
+        where the mouse already is sends no event (WebDriver's rule), though a page loaded
+        since has not seen the mouse yet: the move passes the pixel beside first."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.source.create_pointer_move(duration=0, x=x + 1, y=y,
+                                                          origin="viewport")
+        actions.pointer_action.move_to_location(x, y)
+        if button is not None:
+            actions.pointer_action.click(button=button)
+        actions.perform()
+
+    def click_element(self, element_id):
+        self.driver.find_element("id", element_id).click()
+
+    def new_window(self, kind):
+        self.driver.switch_to.new_window(kind)
+        return self.driver.current_window_handle
+
+    @property
+    def window(self):
+        return self.driver.current_window_handle
+
+    def switch_to(self, handle):
+        self.driver.switch_to.window(handle)
+
+    def close_window(self):
+        self.driver.close()
+
+    def screenshot(self, box):
+        """The box (left, top, width, height) of the viewport, cut from its screenshot."""
+        whole = self.driver.get_screenshot_as_png()
+        left, top, width, height = (round(v) for v in box)
+        return subprocess.run(["convert", "png:-", "-crop", f"{width}x{height}+{left}+{top}",
+                               "+repage", "png:-"], input=whole, check=True,
+                              capture_output=True).stdout
+
+    def console(self):
+        return []
+
+
+class Chromium(SeleniumPage):
+    """Headless Chromium through chromedriver; the tests that need its DevTools (quotas, touch
+    emulation, installability) reach them through self.driver.execute_cdp_cmd."""
+
+    DRAWS = ("canvas", "offscreen")
+
+    def __init__(self, out, before_page=None):
+        super().__init__(out)
+        self.profile = tempfile.mkdtemp(prefix="stockgame-chromium.")
+        options = webdriver.ChromeOptions()
+        options.binary_location = find_program("chromium", "CHROMIUM")
+        for flag in CHROMIUM_FLAGS:
+            options.add_argument(flag)
+        options.add_argument("--user-data-dir=" + self.profile)
+        options.add_argument("--window-size=1100,900")
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # a reload in the middle of a game asks first; the tests reload there on purpose
+        options.set_capability("unhandledPromptBehavior", "accept")
+        service = Service(find_program("chromedriver", "CHROMEDRIVER"))
+        self.driver = webdriver.Chrome(service=service, options=options)
+        if before_page:
+            self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                        {"source": before_page})
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def console(self):
+        try:
+            return [e["message"] for e in self.driver.get_log("browser")]
+        except WebDriverException:
+            return []
+
+    def processes(self):
+        """The renderers (the tabs) and every process of the Chromium our chromedriver
+        started."""
+        everything = descendants(self.driver.service.process.pid)
+        return [p for p in everything if "--type=renderer" in command_line(p)], everything
+
+    def screenshot(self, box):
+        shot = self.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}})
+        return base64.b64decode(shot["data"])
 
     def hold_key(self, key, code, key_code, seconds, rate_hz=30):
         """A key held down: pressed, repeated by the keyboard `rate_hz` times a second, let go.
@@ -296,28 +479,30 @@ class Browser:
             send("keyDown", True)
         send("keyUp")
 
-    def press(self, *keys):
-        for k in keys:
-            ActionChains(self.driver).send_keys(k).perform()
-            time.sleep(0.05)
 
-    def _offset(self, x, y):
-        _, _, w, h = self.canvas_size()
-        return (x + 0.5) * w / W - w / 2, (y + 0.5) * h / H - h / 2
+# The engines the scenarios can run in, by name; the factory below makes the chosen one's.
+ENGINES = ("chromium", "firefox", "webkit")
+engine = "chromium"
 
-    def move(self, x, y):
-        canvas = self.driver.find_element("css selector", "canvas")
-        dx, dy = self._offset(x, y)
-        ActionChains(self.driver).move_to_element_with_offset(canvas, int(dx), int(dy)).perform()
 
-    def click(self, x, y, right=False):
-        canvas = self.driver.find_element("css selector", "canvas")
-        dx, dy = self._offset(x, y)
-        chain = ActionChains(self.driver).move_to_element_with_offset(canvas, int(dx), int(dy))
-        (chain.context_click() if right else chain.click()).perform()
+def engine_class(name=None):
+    name = name or engine
+    if name == "firefox":
+        from firefox import Firefox
+        return Firefox
+    if name == "webkit":
+        from webkit import WebKit
+        return WebKit
+    if name == "chromium":
+        return Chromium
+    raise Failure(f"no engine {name!r}, only {', '.join(ENGINES)}")
 
-    def park(self):
-        self.move(W - 1, H - 1)
+
+def Browser(out, before_page=None):
+    """A fresh browser of the engine the scenarios run in (`engine`: Chromium, unless
+    engines_test.py chose another), `before_page` run in every page before the page's own
+    scripts."""
+    return engine_class()(out, before_page)
 
 
 def png(width, height, rows):

@@ -110,22 +110,20 @@ def tabs(site, data, out):
         b = Browser(out)
         try:
             b.open(site.url)
-            windows = [b.driver.current_window_handle]
-            b.driver.switch_to.new_window("window")
+            windows = [b.window, b.new_window("window")]
             b.open(site.url)
-            windows.append(b.driver.current_window_handle)
             # both on the main menu, then in a game, before either writes
             for i, handle in enumerate(windows):
-                b.driver.switch_to.window(handle)
+                b.switch_to(handle)
                 to_main_menu(b, data, f"_{i}")
                 new_game(b)
             for handle, (act, *args) in zip(windows, (first, second)):
-                b.driver.switch_to.window(handle)
+                b.switch_to(handle)
                 ACTS[act](b, *args)
                 time.sleep(0.5)  # the release before stored its folder after the write
             seen = []
             for i, handle in enumerate(windows):
-                b.driver.switch_to.window(handle)
+                b.switch_to(handle)
                 b.reload()
                 b.settled(f"reloaded_{i}")
                 seen.append(stored(b))

@@ -32,8 +32,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, H, POINTER_CORNER, SCREEN, TIMEOUT_S, W,  # noqa: E402
-                     ActionChains, Browser, Failure, Keys, Site, change_pack, copy_site, crop,
-                     note, palette, pcx_picture, read_text, screen_check, site_file)
+                     ActionChains, Browser, Failure, Keys, Site, change_pack, copy_site, cpu_ticks,
+                     crop, note, palette, pcx_picture, read_text, screen_check, site_file)
 
 # The game's own texts and places (as the window tests check them), and the page's.
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
@@ -47,6 +47,10 @@ PANEL = (250, 55, 70, 85)             # the money panel: gauge, day, cash
 LIST = (12, 35, 183, 112)             # the stock list: names, prices, shares
 CASH = (255, 133, 50, 8)
 ROW1 = (50, 41)                       # a click on the first row of the list
+# Parts of the trade dialog and of the commentary strip beside the pointer on ROW1, which
+# alone changes the list
+DIALOG = (70, 32, 185, 110)
+COMMENT = (70, 57, 221, 16)
 ROW1_SHARES = (154, 37, 41, 8)
 QUANTITY, QUANTITY_COLOURS = (75, 82), (0, 28)  # the trade dialog's quantity
 QUANTITY_STEP = 10
@@ -157,7 +161,7 @@ def play(site, data, out):
 
         note("a trade by click: the first row, + held for 1.5 s, B")
         b.click(*ROW1)
-        dialog = b.settled("dialog", lambda f: differs(f, day1, LIST))
+        dialog = b.settled("dialog", lambda f: differs(f, day1, DIALOG))
         # the keyboard repeats the held key faster than the dialog steps: a repeat is not
         # queued while the same key still waits, so the count stops within a step of the
         # release
@@ -179,7 +183,7 @@ def play(site, data, out):
 
         note("a right click: the first company's commentary, a key closes it")
         b.click(*ROW1, right=True)
-        comment = b.settled("commentary", lambda f: f != after)
+        comment = b.settled("commentary", lambda f: differs(f, after, COMMENT))
         if b.js("return window.menuKept;") is not True:
             raise Failure("the right click opened the browser's context menu")
         b.press(" ")
@@ -235,7 +239,7 @@ def play(site, data, out):
         if "ended" not in ended or not b.js("return !!document.getElementById('again');"):
             raise Failure(f"the closing line reads {ended!r}, without a button to start again")
         note(f"closing line: {ended}; start again")
-        b.driver.find_element("id", "again").click()
+        b.click_element("again")
         b.settled("info_again")
         if b.line("ended"):
             raise Failure("the closing line stayed after starting again")
@@ -456,61 +460,18 @@ def storage(site, data, out):
         b.close()
 
 
-def descendants(root):
-    children = {}
-    for pid in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open(f"/proc/{pid}/stat") as f:
-                parent = int(f.read().rsplit(")", 1)[1].split()[1])
-        except OSError:
-            continue
-        children.setdefault(parent, []).append(int(pid))
-    found, todo = [], [root]
-    while todo:
-        pid = todo.pop()
-        found.append(pid)
-        todo.extend(children.get(pid, []))
-    return found
-
-
-def renderer_pids(driver_pid):
-    """The renderer processes (the tab) of the Chromium our chromedriver started."""
-    pids = []
-    for pid in descendants(driver_pid):
-        try:
-            with open(f"/proc/{pid}/cmdline", "rb") as f:
-                cmd = f.read()  # Chromium sets its own, the arguments joined by spaces
-        except OSError:
-            continue
-        if b"--type=renderer" in cmd:
-            pids.append(pid)
-    return pids
-
-
-def cpu_ticks(pids):
-    total = 0
-    for pid in pids:
-        try:
-            with open(f"/proc/{pid}/stat") as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-            total += int(fields[11]) + int(fields[12])
-        except OSError:
-            pass
-    return total
-
-
 def load_average():
     with open("/proc/loadavg") as f:
         return " ".join(f.read().split()[:3])
 
 
 def processor_share(b, seconds):
-    """Percent of one core the tab's renderers and the whole browser take over `seconds`."""
+    """Percent of one core the page's processes (the tab) and the whole browser take over
+    `seconds`."""
     hz = os.sysconf("SC_CLK_TCK")
-    root = b.driver.service.process.pid
-    tab, everything = renderer_pids(root), descendants(root)
+    tab, everything = b.processes()
     if not tab:
-        raise Failure("no renderer process found")
+        raise Failure("no process of the page found")
     before_tab, before_all, start = cpu_ticks(tab), cpu_ticks(everything), time.time()
     time.sleep(seconds)
     elapsed = time.time() - start
@@ -520,7 +481,7 @@ def processor_share(b, seconds):
 
 def ticker_rows(b, wait_ms):
     """The ticker's rows now and wait_ms later (page time), as colour-index-free bytes."""
-    return b.driver.execute_async_script(f"""
+    return b.js_async(f"""
         const done = arguments[arguments.length - 1];
         const c = {SCREEN};
         const rows = () =>

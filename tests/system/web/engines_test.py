@@ -1,0 +1,145 @@
+#!/usr/bin/python3
+"""The browser version in the other engines a player has: Firefox (headless firefox-esr over
+WebDriver BiDi) and WebKit (WebKitGTK's MiniBrowser through WebKitWebDriver, under Xvfb), the
+scenarios of the other scripts run as they are in Chromium.
+
+  engines_test.py <engine>_play <site> <data> <out>     web_test.py play: start-up, the menu
+                                           against its picture, a new game, a trade by click,
+                                           the newspaper, a save, a reload, the load, the scores
+  engines_test.py <engine>_tabs <site> <data> <out>     storage_test.py tabs: two windows
+                                           writing in every order
+  engines_test.py <engine>_offline <site> <data> <out>  app_test.py offline: a new tab starts,
+                                           plays and saves with the server gone after one visit
+  engines_test.py <engine>_drawing <site> <data> <out>  app_test.py drawing: the page shows what
+                                           the game drew, on the canvas this engine draws on
+  engines_test.py firefox_first_visit <site> <data> <out> [visits]
+                                           fresh profiles' first visits (12 unless given), the
+                                           page busy for a while or not: the worker takes the
+                                           page over and the line about a new version never
+                                           shows
+  engines_test.py ticker_cost <site> <data> <out> [s]
+                                           a benchmark, run by hand: in Chromium, Firefox and
+                                           WebKit the running ticker's cost beside that
+                                           engine's bare canvas strip, over s seconds (30)
+
+<engine> is firefox or webkit. Screens are kept as PNG files in <out>.
+"""
+
+import os
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import app_test  # noqa: E402
+import browser  # noqa: E402
+import storage_test  # noqa: E402
+import web_test  # noqa: E402
+from browser import Browser, Failure, Site, note  # noqa: E402
+
+# What a player does in every engine, as the other scripts play it in Chromium.
+WALKS = {"play": web_test.play, "tabs": storage_test.tabs, "offline": app_test.offline,
+         "drawing": app_test.drawing, "update": app_test.update}
+OTHER_ENGINES = ("firefox", "webkit")
+
+
+def in_engine(engine, scenario):
+    def run(*args):
+        browser.engine = engine
+        return scenario(*args)
+    return run
+
+
+# --- the first visit -------------------------------------------------------------------------
+
+# The page kept busy for BUSY_MS right after it asks for its worker, as a slow phone or a
+# loaded machine keeps it with the game's start: Firefox then tells the page that the new
+# worker took it over (controllerchange from clients.claim()) before it tells of the install.
+BUSY = """
+const register = ServiceWorkerContainer.prototype.register;
+ServiceWorkerContainer.prototype.register = function (...args) {
+  const registered = register.apply(this, args);
+  setTimeout(() => { const start = performance.now(); while (performance.now() - start < BUSY_MS); });
+  return registered;
+};"""
+FIRST_VISITS = 12
+BUSY_STEP_MS = 400  # the visits are busy for 0, 400, 800 and 1200 ms in turn
+
+
+def first_visit(site, data, out, visits=FIRST_VISITS):
+    """Each visit a fresh profile opens the game once, the page busy for a while or not after
+    it asks for its worker: the worker installs, takes the page over and keeps the site, and
+    the page says nothing of a new version."""
+    said = []
+    for visit in range(1, int(visits) + 1):
+        busy_ms = (visit - 1) % 4 * BUSY_STEP_MS
+        served = Site(site.folder)
+        b = Browser(out, before_page=BUSY.replace("BUSY_MS", str(busy_ms)) if busy_ms else None)
+        try:
+            b.open(served.url)
+            app_test.wait_kept(b)
+            # what the worker's install and takeover told the page has reached it by now
+            time.sleep(1.0)
+            line = b.line("update")
+            if line:
+                said.append(f"{visit} (busy {busy_ms} ms)")
+            note(f"first visit {visit}, the page busy {busy_ms} ms: "
+                 f"{'the line about a new version' if line else 'no line'}")
+        finally:
+            b.close()
+            served.close()
+    note(f"the line about a new version showed on {len(said)} of {int(visits)} first visits")
+    if said:
+        raise Failure(f"first visits say a new version is kept: {', '.join(said)}")
+
+
+# --- the ticker's cost, by hand ------------------------------------------------------------
+
+def ticker_cost(site, data, out, seconds=30.0):
+    """A benchmark, not a test: in each engine the bare strip page (a 320x7 strip of a 320x200
+    canvas changed 25 times a second, drawn as the game's page draws) and the game screen with
+    the ticker running, the page's processes and the whole browser, one after the other in the
+    same run. Each figure is the cheaper of two halves of `seconds`, after five seconds to
+    settle."""
+    rows = []
+    for engine in browser.ENGINES:
+        browser.engine = engine
+        kind = {"chromium": "renderer", "firefox": "content process",
+                "webkit": "web process"}[engine]
+        bare = app_test.page_shares(out, app_test.strip_page(), seconds)
+        b = Browser(out)
+        try:
+            b.open(site.url)
+            web_test.to_main_menu(b, data, "_" + engine)
+            web_test.new_game(b)
+            b.press("i")
+            web_test.check_ticker_pace(b)
+            time.sleep(app_test.SETTLE_S)
+            ticker = [web_test.processor_share(b, seconds / 2) for _ in range(2)]
+        finally:
+            b.close()
+        for page, shares in (("a bare canvas strip, 25 times a second", bare),
+                             ("game screen, ticker running", ticker)):
+            tab, whole, elapsed = min(shares)
+            rows.append((engine, kind, page, tab, whole, elapsed))
+            print(f"{engine}: {page}: the {kind} {tab:.2f}% of one core, the whole browser "
+                  f"{whole:.2f}% (the cheaper of {', '.join(f'{t:.2f}%' for t, _, _ in shares)}; "
+                  f"load average {web_test.load_average()})", flush=True)
+    print("| engine | page | the page's processes | whole browser |\n|---|---|---|---|")
+    for engine, kind, page, tab, whole, _ in rows:
+        print(f"| {engine} | {page} | {tab:.2f} % ({kind}) | {whole:.2f} % |")
+    print("| engine | the ticker above the bare strip: page's processes | whole browser |\n"
+          "|---|---|---|")
+    for i in range(0, len(rows), 2):
+        bare_row, ticker_row = rows[i], rows[i + 1]
+        print(f"| {bare_row[0]} | {ticker_row[3] - bare_row[3]:+.2f} % | "
+              f"{ticker_row[4] - bare_row[4]:+.2f} % |")
+
+
+SCENARIOS = {f"{engine}_{name}": in_engine(engine, walk)
+             for engine in OTHER_ENGINES for name, walk in WALKS.items()}
+SCENARIOS["firefox_first_visit"] = in_engine("firefox", first_visit)
+
+if __name__ == "__main__":
+    sys.exit(web_test.run(sys.argv, SCENARIOS, __doc__, by_hand={"ticker_cost": ticker_cost}))
