@@ -5,17 +5,32 @@
 // What the page hands the program in `Module` before it starts:
 //   Module.page.screen              the 2D context the 320x200 frame is drawn into (a canvas's,
 //                                   or an OffscreenCanvas's that shows in the page's canvas)
+//   Module.page.strip               { context, top, rows }: a canvas of its own of 320 x `rows`
+//                                   laid exactly over those rows of the screen from `top`, the
+//                                   ticker's band; a change inside the band goes only there,
+//                                   so the browser puts together again only that small area
 //   Module.page.showMessage(text)   one line of the text screen's messages on the page
 //   Module.page.toggleFullscreen()  full screen on or off (F11, Alt+Enter)
 //   Module.page.ended(status)       the program ended with `status`: the page says so
+//   Module.page.waitsOnFirstScreen(waiting)
+//                                   true while the program waits on its first screen, which
+//                                   takes only a key (the page shows how to give one); false
+//                                   once it has gone on
+//   Module.page.rightTouchTaken()   the next finger on the picture, made the right button by
+//                                   the bar's key, came: the key is shown as not set again
 //   Module.files (files.js)         the game's own files: store(path, bytes) resolves 0 when
 //                                   kept, 1 when not; refresh() resolves true when another tab
 //                                   changed any; takeTurn() and endTurn() around a read, merge
 //                                   and write that no other tab may come between
 //   #screen, #stage                 the canvas, and the box that holds it with its border
 // What the program exports to the page (EMSCRIPTEN_KEEPALIVE in kit_web.cpp and main.cpp):
-//   Module._stockgameKey(code)      a key of the touch bar or text field: a character (Enter
-//                                   13, Esc 27, Backspace 8) or 256 + an extended key's scan code
+//   Module._stockgameKey(code, repeat)
+//                                   a key of the touch bar or text field: a character (Enter
+//                                   13, Esc 27, Backspace 8) or 256 + an extended key's scan
+//                                   code; repeat 1 for a held key of the bar coming again (not
+//                                   queued while the same key still waits)
+//   Module._stockgameRightTouch(on) the bar's right-click key: 1 makes the next finger on the
+//                                   picture the right button, 0 takes that back
 //   Module._stockgameScreenshot()   the screenshot button
 //   Module._stockgameUnsavedPlay()  1 while the game holds play no slot has kept (asked before
 //                                   the tab closes or reloads)
@@ -57,15 +72,28 @@ mergeInto(LibraryManager.library, {
   },
 
   // Rows `top` to `top + rows` of the frame at `rgba` onto the screen; the rest of it keeps
-  // what it shows.
+  // what it shows. Rows inside the strip's band go to the strip; a change that lies wholly
+  // inside it (a step of the ticker) goes nowhere else, so the screen beneath keeps the rows
+  // of the band's last other change, which the strip covers.
   kitPutRows: function(rgba, width, top, rows) {
     if (!Module.kitContext) {
       const canvas = document.querySelector('#screen');
       Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
       if (!Module.kitContext) return;
     }
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
-    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
+    const put = (context, from, count, at) => {
+      const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + from * width * 4,
+                                           count * width * 4);
+      context.putImageData(new ImageData(pixels, width, count), 0, at);
+    };
+    const end = top + rows;
+    const strip = Module.page && Module.page.strip;
+    if (strip) {
+      const from = Math.max(top, strip.top), to = Math.min(end, strip.top + strip.rows);
+      if (from < to) put(strip.context, from, to - from, from - strip.top);
+      if (from === top && to === end) return;
+    }
+    put(Module.kitContext, top, rows, top);
   },
 
   // A short square wave; the audio context sleeps again when the last bell is over, so an idle
@@ -109,6 +137,14 @@ mergeInto(LibraryManager.library, {
 
   kitEnded: function(status) {
     if (Module.page) Module.page.ended(status);
+  },
+
+  kitWaitsOnFirstScreen: function(waiting) {
+    if (Module.page) Module.page.waitsOnFirstScreen(waiting !== 0);
+  },
+
+  kitRightTouchTaken: function() {
+    if (Module.page) Module.page.rightTouchTaken();
   },
 
   // The screen as a PNG made by the browser's own encoder, offered as a download.

@@ -38,8 +38,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, H, W, Browser, Failure, Site,  # noqa: E402
                      copy_site, note, site_file)
-from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
-                      new_game, processor_share, run, slot1_named, to_main_menu)
+from web_test import (LIST, PANEL, TICKER_ROWS, check_ticker_pace, differs,  # noqa: E402
+                      load_average, new_game, processor_share, run, slot1_named, to_main_menu)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_SOURCES = os.path.join(HERE, "..", "..", "..", "platform", "web")
@@ -404,10 +404,49 @@ def shown_on_page(b, out, name):
     return [tuple(raw[i:i + 3]) for i in range(0, W * H * 3, 3)]
 
 
+# Sizes the picture is shown at (CSS pixels) where the edges of the ticker's strip fall inside
+# the page's pixels.
+ODD_SIZES = [(687, 515.25), (1158.2, 868.65), (338.5, 253.875), (851, 638.25)]
+# Painted on the screen beneath the strip: a colour the top of the game screen never shows.
+BENEATH = (255, 0, 255)
+
+
+def strip_covers(b, out, name):
+    """Beneath the strip the screen keeps the ticker's rows as the band's last other change
+    left them: painted over there, none of it shows on the page at any size (the band is a row
+    wider than the ticker's rows on either side, so an edge the browser rounds by a pixel shows
+    rows that the screen beneath holds as they are)."""
+    b.js(f"const c = Module.page.screen; c.fillStyle = 'rgb{BENEATH}';"
+         f"c.fillRect(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]});")
+    for width, height in ODD_SIZES:
+        box = b.driver.execute_async_script(f"""
+            const done = arguments[arguments.length - 1];
+            const canvas = document.getElementById('screen');
+            canvas.style.width = '{width}px';
+            canvas.style.height = '{height}px';
+            requestAnimationFrame(() => requestAnimationFrame(() => {{
+              const r = canvas.getBoundingClientRect();
+              done([r.left, r.top, r.width, r.height]);
+            }}));""")
+        # the picture's top sixth, the strip and what lies around it
+        shot = b.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
+            "x": box[0], "y": box[1], "width": box[2], "height": box[3] / 6, "scale": 1}})
+        path = os.path.join(out, f"{name}_{width:g}x{height:g}_page.png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(shot["data"]))
+        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
+                             stdout=subprocess.PIPE).stdout
+        shown = sum(1 for i in range(0, len(raw), 3) if tuple(raw[i:i + 3]) == BENEATH)
+        if shown:
+            raise Failure(f"{name}: the picture shown {width:g}x{height:g} shows {shown} pixels "
+                          f"of the screen beneath the strip")
+
+
 def drawing(site, data, out):
     """The page shows what the game drew, on the desynchronized canvas it asks for and on the
     OffscreenCanvas a browser gets that does not honour that: the main menu pixel for pixel on
-    the page, the ticker at its pace."""
+    the page, the ticker at its pace on its strip, which covers the screen beneath at any
+    size."""
     for way, before_page in (("desynchronized", None), ("offscreen", REFUSE_DESYNCHRONIZED)):
         b = Browser(out, before_page=before_page)
         try:
@@ -426,7 +465,9 @@ def drawing(site, data, out):
             new_game(b)
             b.press("i")
             check_ticker_pace(b)
-            note(f"{way}: the menu on the page as drawn, the ticker at its pace")
+            strip_covers(b, out, "ticker_" + way)
+            note(f"{way}: the menu on the page as drawn, the ticker at its pace on its strip, "
+                 f"which covers the screen beneath at {len(ODD_SIZES)} sizes")
         finally:
             b.close()
 
