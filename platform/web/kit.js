@@ -5,10 +5,6 @@
 // What the page hands the program in `Module` before it starts:
 //   Module.page.screen              the 2D context the 320x200 frame is drawn into (a canvas's,
 //                                   or an OffscreenCanvas's that shows in the page's canvas)
-//   Module.page.strip               { context, top, rows }: a canvas of its own of 320 x `rows`
-//                                   laid exactly over those rows of the screen from `top`, the
-//                                   ticker's band; a change inside the band goes only there,
-//                                   so the browser puts together again only that small area
 //   Module.page.showMessage(text)   one line of the text screen's messages on the page
 //   Module.page.toggleFullscreen()  full screen on or off (F11, Alt+Enter)
 //   Module.page.ended(status)       the program ended with `status`: the page says so
@@ -72,28 +68,15 @@ mergeInto(LibraryManager.library, {
   },
 
   // Rows `top` to `top + rows` of the frame at `rgba` onto the screen; the rest of it keeps
-  // what it shows. Rows inside the strip's band go to the strip; a change that lies wholly
-  // inside it (a step of the ticker) goes nowhere else, so the screen beneath keeps the rows
-  // of the band's last other change, which the strip covers.
+  // what it shows.
   kitPutRows: function(rgba, width, top, rows) {
     if (!Module.kitContext) {
       const canvas = document.querySelector('#screen');
       Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
       if (!Module.kitContext) return;
     }
-    const put = (context, from, count, at) => {
-      const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + from * width * 4,
-                                           count * width * 4);
-      context.putImageData(new ImageData(pixels, width, count), 0, at);
-    };
-    const end = top + rows;
-    const strip = Module.page && Module.page.strip;
-    if (strip) {
-      const from = Math.max(top, strip.top), to = Math.min(end, strip.top + strip.rows);
-      if (from < to) put(strip.context, from, to - from, from - strip.top);
-      if (from === top && to === end) return;
-    }
-    put(Module.kitContext, top, rows, top);
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
+    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
   },
 
   // A short square wave; the audio context sleeps again when the last bell is over, so an idle

@@ -21,7 +21,7 @@ while it waits.
                                            (the ticker beside a bare canvas strip's cost)
   app_test.py floor <site> <data> <out> [s] a benchmark: what the browser charges a bare page
                                            for a timer and for a strip changed 5 to 50 times a
-                                           second
+                                           second (25 times on a canvas drawn as before too)
 """
 
 import base64
@@ -38,8 +38,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, H, W, Browser, Failure, Site,  # noqa: E402
                      copy_site, note, site_file)
-from web_test import (LIST, PANEL, TICKER_ROWS, check_ticker_pace, differs,  # noqa: E402
-                      load_average, new_game, processor_share, run, slot1_named, to_main_menu)
+from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
+                      new_game, processor_share, run, slot1_named, to_main_menu)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_SOURCES = os.path.join(HERE, "..", "..", "..", "platform", "web")
@@ -404,49 +404,10 @@ def shown_on_page(b, out, name):
     return [tuple(raw[i:i + 3]) for i in range(0, W * H * 3, 3)]
 
 
-# Sizes the picture is shown at (CSS pixels) where the edges of the ticker's strip fall inside
-# the page's pixels.
-ODD_SIZES = [(687, 515.25), (1158.2, 868.65), (338.5, 253.875), (851, 638.25)]
-# Painted on the screen beneath the strip: a colour the top of the game screen never shows.
-BENEATH = (255, 0, 255)
-
-
-def strip_covers(b, out, name):
-    """Beneath the strip the screen keeps the ticker's rows as the band's last other change
-    left them: painted over there, none of it shows on the page at any size (the band is a row
-    wider than the ticker's rows on either side, so an edge the browser rounds by a pixel shows
-    rows that the screen beneath holds as they are)."""
-    b.js(f"const c = Module.page.screen; c.fillStyle = 'rgb{BENEATH}';"
-         f"c.fillRect(0, {TICKER_ROWS[0]}, {W}, {TICKER_ROWS[1]});")
-    for width, height in ODD_SIZES:
-        box = b.driver.execute_async_script(f"""
-            const done = arguments[arguments.length - 1];
-            const canvas = document.getElementById('screen');
-            canvas.style.width = '{width}px';
-            canvas.style.height = '{height}px';
-            requestAnimationFrame(() => requestAnimationFrame(() => {{
-              const r = canvas.getBoundingClientRect();
-              done([r.left, r.top, r.width, r.height]);
-            }}));""")
-        # the picture's top sixth, the strip and what lies around it
-        shot = b.driver.execute_cdp_cmd("Page.captureScreenshot", {"format": "png", "clip": {
-            "x": box[0], "y": box[1], "width": box[2], "height": box[3] / 6, "scale": 1}})
-        path = os.path.join(out, f"{name}_{width:g}x{height:g}_page.png")
-        with open(path, "wb") as f:
-            f.write(base64.b64decode(shot["data"]))
-        raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
-                             stdout=subprocess.PIPE).stdout
-        shown = sum(1 for i in range(0, len(raw), 3) if tuple(raw[i:i + 3]) == BENEATH)
-        if shown:
-            raise Failure(f"{name}: the picture shown {width:g}x{height:g} shows {shown} pixels "
-                          f"of the screen beneath the strip")
-
-
 def drawing(site, data, out):
     """The page shows what the game drew, on the desynchronized canvas it asks for and on the
     OffscreenCanvas a browser gets that does not honour that: the main menu pixel for pixel on
-    the page, the ticker at its pace on its strip, which covers the screen beneath at any
-    size."""
+    the page, the ticker at its pace."""
     for way, before_page in (("desynchronized", None), ("offscreen", REFUSE_DESYNCHRONIZED)):
         b = Browser(out, before_page=before_page)
         try:
@@ -465,9 +426,7 @@ def drawing(site, data, out):
             new_game(b)
             b.press("i")
             check_ticker_pace(b)
-            strip_covers(b, out, "ticker_" + way)
-            note(f"{way}: the menu on the page as drawn, the ticker at its pace on its strip, "
-                 f"which covers the screen beneath at {len(ODD_SIZES)} sizes")
+            note(f"{way}: the menu on the page as drawn, the ticker at its pace")
         finally:
             b.close()
 
@@ -477,17 +436,19 @@ def drawing(site, data, out):
 # What this browser charges for any strip of a canvas changed 25 times a second, whoever draws
 # it: a page of the game's layout whose canvas, drawn as the page draws its screen, gets a
 # 320x7 strip every 40 ms (every INTERVAL ms; with DRAW false the timer runs and nothing
-# changes).
+# changes; with KEPT false the canvas is not asked to live in the processor's memory, as the
+# page drew before).
 STRIP_PAGE = """<!doctype html><html><body style="margin:0;height:100vh;display:flex;
 align-items:center;justify-content:center;background:#000">
 <canvas width="320" height="200" style="width:min(100vw,133vh);height:min(75vw,100vh);
 image-rendering:pixelated"></canvas><script>
+const options = { alpha: false, willReadFrequently: KEPT };
 let canvas = document.querySelector('canvas');
-let c = canvas.getContext('2d', { alpha: false, desynchronized: true });
+let c = canvas.getContext('2d', { ...options, desynchronized: true });
 if (!c.getContextAttributes().desynchronized) {
   const fresh = canvas.cloneNode();
   canvas.replaceWith(fresh);
-  c = fresh.transferControlToOffscreen().getContext('2d', { alpha: false });
+  c = fresh.transferControlToOffscreen().getContext('2d', options);
 }
 const strip = new ImageData(320, 7);
 let n = 0;
@@ -503,8 +464,9 @@ setInterval(() => {
 """
 
 
-def strip_page(interval_ms=40, draw=True):
-    return STRIP_PAGE.replace("INTERVAL", str(interval_ms)).replace("DRAW", str(draw).lower())
+def strip_page(interval_ms=40, draw=True, kept=True):
+    return (STRIP_PAGE.replace("INTERVAL", str(interval_ms)).replace("DRAW", str(draw).lower())
+            .replace("KEPT", str(kept).lower()))
 
 
 def page_shares(out, html, seconds):
@@ -590,16 +552,18 @@ FLOOR_RATES = (5, 12.5, 25, 50)
 
 def floor(site, data, out, seconds=30.0):
     """A benchmark, not a test: what this browser charges a page of ours for nothing but a
-    timer, and for a canvas strip changed 5 to 50 times a second, to set the ticker's cost
+    timer, and for a canvas strip changed 5 to 50 times a second (and 25 times on a canvas not
+    asked to live in the processor's memory, as the page drew before), to set the ticker's cost
     beside. `site` and `data` are not used."""
     print("| page | renderer | whole browser | renderer a change | browser a change |")
     print("|---|---|---|---|---|")
     tab, whole, _ = min(page_shares(out, strip_page(40, draw=False), seconds))
     print(f"| a timer 25 times a second, nothing drawn | {tab:.2f} % | {whole:.2f} % | | |",
           flush=True)
-    for rate in FLOOR_RATES:
-        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate), seconds))
-        print(f"| a strip {rate:g} times a second | {tab:.2f} % | {whole:.2f} % "
+    for rate, kept in [(rate, True) for rate in FLOOR_RATES] + [(25, False)]:
+        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate, kept=kept), seconds))
+        before = "" if kept else ", the canvas drawn as before"
+        print(f"| a strip {rate:g} times a second{before} | {tab:.2f} % | {whole:.2f} % "
               f"| {10 * tab / rate:.2f} ms | {10 * whole / rate:.2f} ms |", flush=True)
     print(f"(load average {load_average()})")
 

@@ -2,8 +2,7 @@
 the page like a player, with the canvas read back pixel by pixel.
 
 Pixels are read from the page's screen (the 2D context the game draws into: the page's
-<canvas>, or the OffscreenCanvas it hands its drawing to) and, for the rows of the ticker's
-band, from the strip's canvas laid over them; together they hold the 320x200 frame as the
+<canvas>, or the OffscreenCanvas it hands its drawing to), which holds the 320x200 frame as the
 colour registers show it (six-bit values widened as v * 255 / 63) with the pointer painted in.
 Before a comparison the pointer is parked on the bottom-right corner, where it covers at most
 the POINTER_CORNER box.
@@ -46,16 +45,9 @@ CHROMIUM_FLAGS = [
 POINTER_CORNER = (W - 16, H - 24, 16, 24)
 
 ENTER, ESC, DOWN, UP = Keys.ENTER, Keys.ESCAPE, Keys.ARROW_DOWN, Keys.ARROW_UP
-# The page's screen as a 2D context, in a script of the page; the rows of the strip's band are
-# read from the strip, its canvas laid over them (which alone gets a change inside the band).
-SCREEN = """(((page, screen) => !page || !page.strip ? screen : { getImageData(x, y, w, h) {
-  const image = screen.getImageData(x, y, w, h), { context, top, rows } = page.strip;
-  const from = Math.max(y, top), to = Math.min(y + h, top + rows);
-  if (from < to)
-    image.data.set(context.getImageData(x, from - top, w, to - from).data, (from - y) * w * 4);
-  return image;
-} })(window.Module && Module.page, (window.Module && Module.page && Module.page.screen) ||
-                                   document.querySelector('canvas').getContext('2d')))"""
+# The page's screen as a 2D context, in a script of the page.
+SCREEN = ("((window.Module && Module.page && Module.page.screen) ||"
+          " document.querySelector('canvas').getContext('2d'))")
 
 
 class Failure(Exception):

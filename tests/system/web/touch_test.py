@@ -49,7 +49,6 @@ RIGHT_CLICK = "Right click"             # the bar's key that makes the next tap 
 MORE = (125, 84)                        # the trade dialog's +
 ONE_LINE = 40                           # pixels of the page's title and buttons
 BAR_BELOW = 40                          # at most between the picture and the bar's first line
-STRIP = (10, 10)                        # the first row and the rows of the ticker's band
 TITLE_ROWS = 30                         # the main menu's title, above its items
 
 
@@ -306,7 +305,7 @@ def layout(site, data, out):
             t.emulate(width, height, on_touch)
             b.open(site.url)
             b.settled("info_" + name)
-            header, play_w, play_h, pic_w, pic_h, bar, below, cut, strip = b.js("""
+            header, play_w, play_h, pic_w, pic_h, bar, below, cut = b.js("""
                 const p = document.getElementById('play').getBoundingClientRect();
                 const c = document.getElementById('screen').getBoundingClientRect();
                 const bar = document.getElementById('touchbar');
@@ -318,11 +317,9 @@ def layout(site, data, out):
                 const cut = [...top.querySelectorAll('button, a, #manual')].filter(e =>
                   e.scrollWidth > e.clientWidth + 1 || e.getBoundingClientRect().width === 0 ||
                   e.getBoundingClientRect().right > edge + 0.5).map(e => e.textContent);
-                const s = document.getElementById('strip').getBoundingClientRect();
                 return [document.querySelector('header').getBoundingClientRect().height,
                         p.width, p.height, c.width, c.height, !bar.hidden,
-                        first ? first.getBoundingClientRect().top - c.bottom : null, cut,
-                        [s.left - c.left, s.top - c.top, s.width, s.height]];""")
+                        first ? first.getBoundingClientRect().top - c.bottom : null, cut];""")
             # the room the picture may take: all below the header, less the least of the bar
             # (100 pixels of keys below it when the screen stands, 150 beside it when it lies)
             if not on_touch:
@@ -348,9 +345,7 @@ def layout(site, data, out):
             if on_touch and width < height and not 0 <= below <= BAR_BELOW:
                 raise Failure(f"{name}: the bar's first key is {below:.0f} pixels below the "
                               f"picture, not right below it")
-            band = [0, STRIP[0] * pic_h / H, pic_w, STRIP[1] * pic_h / H]
-            if any(abs(got - want) > 0.5 for got, want in zip(strip, band)):
-                raise Failure(f"{name}: the strip lies at {strip} of the picture, not {band}")
+
     finally:
         b.close()
 
