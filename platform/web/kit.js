@@ -8,14 +8,25 @@
 //   Module.page.showMessage(text)   one line of the text screen's messages on the page
 //   Module.page.toggleFullscreen()  full screen on or off (F11, Alt+Enter)
 //   Module.page.ended(status)       the program ended with `status`: the page says so
+//   Module.page.waitsOnFirstScreen(waiting)
+//                                   true while the program waits on its first screen, which
+//                                   takes only a key (the page shows how to give one); false
+//                                   once it has gone on
+//   Module.page.rightTouchTaken()   the next finger on the picture, made the right button by
+//                                   the bar's key, came: the key is shown as not set again
 //   Module.files (files.js)         the game's own files: store(path, bytes) resolves 0 when
 //                                   kept, 1 when not; refresh() resolves true when another tab
 //                                   changed any; takeTurn() and endTurn() around a read, merge
 //                                   and write that no other tab may come between
 //   #screen, #stage                 the canvas, and the box that holds it with its border
 // What the program exports to the page (EMSCRIPTEN_KEEPALIVE in kit_web.cpp and main.cpp):
-//   Module._stockgameKey(code)      a key of the touch bar or text field: a character (Enter
-//                                   13, Esc 27, Backspace 8) or 256 + an extended key's scan code
+//   Module._stockgameKey(code, repeat)
+//                                   a key of the touch bar or text field: a character (Enter
+//                                   13, Esc 27, Backspace 8) or 256 + an extended key's scan
+//                                   code; repeat 1 for a held key of the bar coming again (not
+//                                   queued while the same key still waits)
+//   Module._stockgameRightTouch(on) the bar's right-click key: 1 makes the next finger on the
+//                                   picture the right button, 0 takes that back
 //   Module._stockgameScreenshot()   the screenshot button
 //   Module._stockgameUnsavedPlay()  1 while the game holds play no slot has kept (asked before
 //                                   the tab closes or reloads)
@@ -109,6 +120,14 @@ mergeInto(LibraryManager.library, {
 
   kitEnded: function(status) {
     if (Module.page) Module.page.ended(status);
+  },
+
+  kitWaitsOnFirstScreen: function(waiting) {
+    if (Module.page) Module.page.waitsOnFirstScreen(waiting !== 0);
+  },
+
+  kitRightTouchTaken: function() {
+    if (Module.page) Module.page.rightTouchTaken();
   },
 
   // The screen as a PNG made by the browser's own encoder, offered as a download.

@@ -17,6 +17,8 @@ void kitCanvasBox(double* box);
 void kitMessage(const char* text);
 void kitToggleFullscreen();
 void kitEnded(int status);
+void kitWaitsOnFirstScreen(int waiting);
+void kitRightTouchTaken();
 void kitDownloadPng(const uint8_t* rgba, int width, int height, const char* name);
 int kitWritePng(const uint8_t* rgb, int width, int height, const char* path);
 // the game's own files (kitStoreFile, kitRefreshFiles and kitTakeTurn wait for the browser)

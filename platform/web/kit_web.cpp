@@ -20,6 +20,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -34,8 +35,8 @@ constexpr double ROW_OF_PAUSES_GAP_S = 0.005, LATENESS_KEPT_S = 0.01;
 constexpr double TIMER_GRAIN_S = 0.001;
 constexpr double BELL_HZ = 880, BELL_SECONDS = 0.12, BELL_GAIN = 0.18;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
-constexpr double LONG_PRESS_MS = 500, TOUCH_SLOP_PX = 12;
-constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2;
+constexpr double SECOND_FINGER_MS = 80, TWO_FINGER_TAP_MS = 500, TOUCH_SLOP_PX = 12;
+constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_MIDDLE = 4;
 
 // --- the frame ------------------------------------------------------------------------------
 
@@ -174,11 +175,11 @@ bool waiting(const std::string& key) {
 int16_t buttonBit(unsigned short domButton) {
     switch (domButton) {
     case 0:
-        return 1;
+        return BUTTON_LEFT;
     case 2:
-        return 2;
+        return BUTTON_RIGHT;
     case 1:
-        return 4;
+        return BUTTON_MIDDLE;
     default:
         return 0;
     }
@@ -199,6 +200,7 @@ struct WebBackend final : kit::Backend {
     kit::WaitNotes notes;
     bool wakeOnInput = false;
     kit::Buttons buttons;
+    int16_t mouseHeld = 0; // the buttons of those held that the mouse holds
 
     double now_s() const { return (emscripten_get_now() - startMs) / 1000.0; }
 
@@ -211,6 +213,7 @@ struct WebBackend final : kit::Backend {
 
     void waitForInput() override {
         const auto wait = notes.next(buttons.held, [] { return false; });
+        if (wait == kit::WaitNotes::Wait::UNTIL_INPUT) firstWait();
         if (wait == kit::WaitNotes::Wait::LOOK) {
             // The pause, or a look at the mouse, let the browser deliver what came meanwhile;
             // input that came after the loop's last look is looked at first.
@@ -298,10 +301,31 @@ struct WebBackend final : kit::Backend {
         if (wakeOnInput) kitWake();
     }
 
+    // The page shows the way on while the program waits on its first screen, the information
+    // screen, which takes only a key (a tap does nothing there): from the program's first wait
+    // for input on a picture until it draws anything else.
+    enum class FirstScreen { BEFORE, WAITING, OVER };
+    FirstScreen firstScreen = FirstScreen::BEFORE;
+    uint64_t firstScreenVersion = 0;
+
+    void firstWait() {
+        if (firstScreen != FirstScreen::BEFORE || !pictureVisible()) return;
+        firstScreen = FirstScreen::WAITING;
+        firstScreenVersion = kit::frameVersion;
+        kitWaitsOnFirstScreen(1);
+    }
+
+    void leaveFirstScreen() {
+        if (firstScreen == FirstScreen::WAITING) kitWaitsOnFirstScreen(0);
+        firstScreen = FirstScreen::OVER;
+    }
+
     // Only what changed goes to the canvas, so a step of the ticker sends its strip and a
     // frame without a change sends nothing.
     void present() {
         if (kit::frameVersion == presentedVersion) return;
+        if (firstScreen == FirstScreen::WAITING && kit::frameVersion != firstScreenVersion)
+            leaveFirstScreen();
         presentedVersion = kit::frameVersion;
         canvas.update();
     }
@@ -329,10 +353,11 @@ struct WebBackend final : kit::Backend {
         return true;
     }
 
-    // A key of the page's touch bar or its text field, as the keyboard would give it.
-    void pageKey(const std::string& k) {
+    // A key of the page's touch bar or its text field, as the keyboard would give it; a held
+    // key of the bar repeats as a keyboard's does.
+    void pageKey(const std::string& k, bool repeat) {
         if (k.empty()) return;
-        kit::pushKey(k);
+        if (!(repeat && waiting(k))) kit::pushKey(k);
         input();
     }
 
@@ -352,63 +377,161 @@ struct WebBackend final : kit::Backend {
         input();
     }
 
-    void button(const EmscriptenMouseEvent& e, bool down) { button(buttonBit(e.button), down); }
+    void mouseButton(int16_t bit, bool down) {
+        if (!down && !(mouseHeld & bit)) return; // pressed beside the picture: never given
+        mouseHeld = static_cast<int16_t>(down ? mouseHeld | bit : mouseHeld & ~bit);
+        button(bit, down);
+    }
 
     // --- touch ------------------------------------------------------------------------------
 
-    // One finger on the picture: a tap is a left click where it lands (given when the finger
-    // lifts, as it is not yet known whether the press is long); a press held for half a
-    // second is the right button, held until the finger lifts. Other fingers do nothing.
-    long finger = -1;
-    bool rightHeld = false;
-    long longPressTimer = 0;
-    double fingerX = 0, fingerY = 0;
+    // One finger on the picture is the left button, held as long as the finger stays, as a
+    // held mouse button is (the trade dialog's + counts on under it): the pointer goes where
+    // the finger lands at once, the button goes down SECOND_FINGER_MS later unless a second
+    // finger came first, and up when the finger lifts (one lifted sooner is a click). Two
+    // fingers down and up within TWO_FINGER_TAP_MS, neither sliding, are a right click where
+    // the first one is. After the bar's right-click key the next finger is the right button.
+    // Other fingers do nothing.
+    enum class Gesture { NONE, LANDING, HOLDING, TWO_FINGERS, IGNORED };
+    Gesture gesture = Gesture::NONE;
+    std::vector<long> fingers; // those on the picture now
+    long first = -1, second = -1;
+    double firstX = 0, firstY = 0, secondX = 0, secondY = 0, landedMs = 0;
+    int16_t touchHeld = 0;
+    long landingTimer = 0;
+    bool nextTouchRight = false;
 
     void touchStart(const EmscriptenTouchPoint& t) {
-        if (finger != -1) return;
-        finger = t.identifier;
-        rightHeld = false;
-        fingerX = t.clientX;
-        fingerY = t.clientY;
-        pointTo(fingerX, fingerY);
-        input();
-        longPressTimer = emscripten_set_timeout(onLongPress, LONG_PRESS_MS, nullptr);
-    }
-
-    void longPress() {
-        longPressTimer = 0;
-        if (finger == -1) return;
-        rightHeld = true;
-        button(BUTTON_RIGHT, true);
-    }
-
-    void touchMove(const EmscriptenTouchPoint& t) {
-        if (t.identifier != finger) return;
-        // a finger that slides is no long press
-        if (std::hypot(t.clientX - fingerX, t.clientY - fingerY) > TOUCH_SLOP_PX) stopLongPress();
-        pointTo(t.clientX, t.clientY);
-        input();
-    }
-
-    void touchEnd(const EmscriptenTouchPoint& t, bool cancelled) {
-        if (t.identifier != finger) return;
-        finger = -1;
-        stopLongPress();
-        pointTo(t.clientX, t.clientY);
-        if (rightHeld) {
-            button(BUTTON_RIGHT, false);
-        } else if (!cancelled) {
-            button(BUTTON_LEFT, true);
-            button(BUTTON_LEFT, false);
+        fingers.push_back(t.identifier);
+        switch (gesture) {
+        case Gesture::NONE:
+            first = t.identifier;
+            firstX = t.clientX;
+            firstY = t.clientY;
+            landedMs = emscripten_get_now();
+            pointTo(firstX, firstY);
+            input();
+            if (nextTouchRight) {
+                nextTouchRight = false;
+                kitRightTouchTaken();
+                hold(BUTTON_RIGHT);
+            } else {
+                gesture = Gesture::LANDING;
+                landingTimer = emscripten_set_timeout(onLanded, SECOND_FINGER_MS, nullptr);
+            }
+            break;
+        case Gesture::LANDING:
+            stopLanding();
+            second = t.identifier;
+            secondX = t.clientX;
+            secondY = t.clientY;
+            gesture = Gesture::TWO_FINGERS;
+            break;
+        case Gesture::TWO_FINGERS:
+            gesture = Gesture::IGNORED;
+            break;
+        case Gesture::HOLDING:
+        case Gesture::IGNORED:
+            break;
         }
     }
 
-    void stopLongPress() {
-        if (longPressTimer != 0) emscripten_clear_timeout(longPressTimer);
-        longPressTimer = 0;
+    void landed() {
+        landingTimer = 0;
+        if (gesture == Gesture::LANDING) hold(BUTTON_LEFT);
     }
 
-    static void onLongPress(void*);
+    void hold(int16_t bit) {
+        gesture = Gesture::HOLDING;
+        touchHeld = bit;
+        button(bit, true);
+    }
+
+    void touchMove(const EmscriptenTouchPoint& t) {
+        if (gesture == Gesture::TWO_FINGERS) {
+            // fingers that slide are no tap
+            const bool isFirst = t.identifier == first;
+            if ((isFirst || t.identifier == second) &&
+                std::hypot(t.clientX - (isFirst ? firstX : secondX),
+                           t.clientY - (isFirst ? firstY : secondY)) > TOUCH_SLOP_PX)
+                gesture = Gesture::IGNORED;
+        } else if ((gesture == Gesture::LANDING || gesture == Gesture::HOLDING) &&
+                   t.identifier == first) {
+            firstX = t.clientX;
+            firstY = t.clientY;
+            pointTo(firstX, firstY);
+            input();
+        }
+    }
+
+    void touchEnd(const EmscriptenTouchPoint& t, bool cancelled) {
+        const auto at = std::find(fingers.begin(), fingers.end(), t.identifier);
+        if (at == fingers.end()) return;
+        fingers.erase(at);
+        const bool last = fingers.empty();
+        switch (gesture) {
+        case Gesture::LANDING:
+            stopLanding();
+            if (!cancelled) {
+                pointTo(t.clientX, t.clientY);
+                button(BUTTON_LEFT, true);
+                button(BUTTON_LEFT, false);
+            }
+            break;
+        case Gesture::HOLDING:
+            if (t.identifier != first) return;
+            if (!cancelled) pointTo(t.clientX, t.clientY);
+            button(touchHeld, false);
+            touchHeld = 0;
+            break;
+        case Gesture::TWO_FINGERS:
+            if (cancelled) {
+                gesture = Gesture::IGNORED;
+            } else if (last && emscripten_get_now() - landedMs <= TWO_FINGER_TAP_MS) {
+                button(BUTTON_RIGHT, true);
+                button(BUTTON_RIGHT, false);
+            }
+            if (!last) return;
+            break;
+        case Gesture::NONE:
+        case Gesture::IGNORED:
+            if (!last) return;
+            break;
+        }
+        gesture = last ? Gesture::NONE : Gesture::IGNORED;
+    }
+
+    void stopLanding() {
+        if (landingTimer != 0) emscripten_clear_timeout(landingTimer);
+        landingTimer = 0;
+    }
+
+    // The bar's right-click key, set or set off again; the page shows it set until a finger
+    // takes it.
+    void rightTouch(bool on) { nextTouchRight = on; }
+
+    // --- buttons whose release never came ---------------------------------------------------
+
+    // A release can be lost (the pointer left the window, a dialog of the system took the
+    // press, a test driver sent the wrong button): a mouse event whose buttons no longer hold
+    // one lets it go, and the window losing the focus or the tab hidden lets go of all.
+    void stillHeld(unsigned short domButtons) {
+        // the page's bits are the kit's: 1 left, 2 right, 4 middle
+        const auto gone = static_cast<int16_t>(mouseHeld & ~domButtons);
+        for (const int16_t bit : {BUTTON_LEFT, BUTTON_RIGHT, BUTTON_MIDDLE})
+            if (gone & bit) mouseButton(bit, false);
+    }
+
+    void letGoOfAll() {
+        stillHeld(0);
+        stopLanding();
+        if (touchHeld != 0) button(touchHeld, false);
+        touchHeld = 0;
+        fingers.clear();
+        gesture = Gesture::NONE;
+    }
+
+    static void onLanded(void*);
 
     // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps
     // it, downloaded from the page.
@@ -422,8 +545,8 @@ struct WebBackend final : kit::Backend {
 
 WebBackend* web = nullptr;
 
-void WebBackend::onLongPress(void*) {
-    if (web) web->longPress();
+void WebBackend::onLanded(void*) {
+    if (web) web->landed();
 }
 
 template <typename Step> EM_BOOL eachChangedTouch(const EmscriptenTouchEvent* e, Step step) {
@@ -457,19 +580,32 @@ EM_BOOL onKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
 // pointer follows to the edges and a release beside the picture still ends a hold.
 EM_BOOL onStageMouseDown(int, const EmscriptenMouseEvent* e, void*) {
     web->pointTo(*e);
-    web->button(*e, true);
+    web->stillHeld(e->buttons);
+    web->mouseButton(buttonBit(e->button), true);
     return true;
 }
 
 EM_BOOL onPageMouseMove(int, const EmscriptenMouseEvent* e, void*) {
     web->pointTo(*e);
+    web->stillHeld(e->buttons);
     web->input();
     return false;
 }
 
 EM_BOOL onPageMouseUp(int, const EmscriptenMouseEvent* e, void*) {
     web->pointTo(*e);
-    web->button(*e, false);
+    web->mouseButton(buttonBit(e->button), false);
+    web->stillHeld(e->buttons);
+    return false;
+}
+
+EM_BOOL onBlur(int, const EmscriptenFocusEvent*, void*) {
+    web->letGoOfAll();
+    return false;
+}
+
+EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+    if (e->hidden) web->letGoOfAll();
     return false;
 }
 
@@ -481,13 +617,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stockgameScreenshot() {
 }
 
 // A key of the page's touch bar or text field: a character (Enter 13, Esc 27, Backspace 8),
-// or 256 + the scan code of an extended key (the arrows).
-extern "C" EMSCRIPTEN_KEEPALIVE void stockgameKey(int code) {
+// or 256 + the scan code of an extended key (the arrows); `repeat` 1 for a held key of the bar
+// coming again.
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgameKey(int code, int repeat) {
     if (!web) return;
     if (code >= 256)
-        web->pageKey(extendedKey(code - 256));
+        web->pageKey(extendedKey(code - 256), repeat != 0);
     else if (code == '\r' || code == 27 || code == '\b' || (code >= 32 && code < 127))
-        web->pageKey(std::string(1, static_cast<char>(code)));
+        web->pageKey(std::string(1, static_cast<char>(code)), repeat != 0);
+}
+
+// The bar's right-click key: 1 makes the next finger on the picture the right button, 0 (the
+// key pressed again) takes that back.
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgameRightTouch(int on) {
+    if (web) web->rightTouch(on != 0);
 }
 
 void startWebKit() {
@@ -505,6 +648,9 @@ void startWebKit() {
     emscripten_set_touchmove_callback(STAGE, nullptr, true, onTouchMove);
     emscripten_set_touchend_callback(STAGE, nullptr, true, onTouchEnd);
     emscripten_set_touchcancel_callback(STAGE, nullptr, true, onTouchCancel);
+    // the window's own blur, not that of a field in it
+    emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onBlur);
+    emscripten_set_visibilitychange_callback(nullptr, false, onVisibilityChange);
     kit::useBackend(web);
     web->present();
 }
@@ -512,8 +658,9 @@ void startWebKit() {
 void stopWebKit(int status) {
     if (!web) return;
     emscripten_html5_remove_all_event_listeners();
-    web->stopLongPress();
+    web->stopLanding();
     web->present();
+    web->leaveFirstScreen();
     kit::useBackend(nullptr);
     kitEnded(status);
 }

@@ -21,7 +21,7 @@ while it waits.
                                            (the ticker beside a bare canvas strip's cost)
   app_test.py floor <site> <data> <out> [s] a benchmark: what the browser charges a bare page
                                            for a timer and for a strip changed 5 to 50 times a
-                                           second
+                                           second (25 times on a canvas drawn as before too)
 """
 
 import base64
@@ -455,17 +455,19 @@ def drawing(site, data, out):
 # What this browser charges for any strip of a canvas changed 25 times a second, whoever draws
 # it: a page of the game's layout whose canvas, drawn as the page draws its screen, gets a
 # 320x7 strip every 40 ms (every INTERVAL ms; with DRAW false the timer runs and nothing
-# changes).
+# changes; with KEPT false the canvas is not asked to live in the processor's memory, as the
+# page drew before).
 STRIP_PAGE = """<!doctype html><html><body style="margin:0;height:100vh;display:flex;
 align-items:center;justify-content:center;background:#000">
 <canvas width="320" height="200" style="width:min(100vw,133vh);height:min(75vw,100vh);
 image-rendering:pixelated"></canvas><script>
+const options = { alpha: false, willReadFrequently: KEPT };
 let canvas = document.querySelector('canvas');
-let c = canvas.getContext('2d', { alpha: false, desynchronized: true });
+let c = canvas.getContext('2d', { ...options, desynchronized: true });
 if (!c.getContextAttributes().desynchronized) {
   const fresh = canvas.cloneNode();
   canvas.replaceWith(fresh);
-  c = fresh.transferControlToOffscreen().getContext('2d', { alpha: false });
+  c = fresh.transferControlToOffscreen().getContext('2d', options);
 }
 const strip = new ImageData(320, 7);
 let n = 0;
@@ -481,8 +483,9 @@ setInterval(() => {
 """
 
 
-def strip_page(interval_ms=40, draw=True):
-    return STRIP_PAGE.replace("INTERVAL", str(interval_ms)).replace("DRAW", str(draw).lower())
+def strip_page(interval_ms=40, draw=True, kept=True):
+    return (STRIP_PAGE.replace("INTERVAL", str(interval_ms)).replace("DRAW", str(draw).lower())
+            .replace("KEPT", str(kept).lower()))
 
 
 def page_shares(out, html, seconds):
@@ -568,16 +571,18 @@ FLOOR_RATES = (5, 12.5, 25, 50)
 
 def floor(site, data, out, seconds=30.0):
     """A benchmark, not a test: what this browser charges a page of ours for nothing but a
-    timer, and for a canvas strip changed 5 to 50 times a second, to set the ticker's cost
+    timer, and for a canvas strip changed 5 to 50 times a second (and 25 times on a canvas not
+    asked to live in the processor's memory, as the page drew before), to set the ticker's cost
     beside. `site` and `data` are not used."""
     print("| page | renderer | whole browser | renderer a change | browser a change |")
     print("|---|---|---|---|---|")
     tab, whole, _ = min(page_shares(out, strip_page(40, draw=False), seconds))
     print(f"| a timer 25 times a second, nothing drawn | {tab:.2f} % | {whole:.2f} % | | |",
           flush=True)
-    for rate in FLOOR_RATES:
-        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate), seconds))
-        print(f"| a strip {rate:g} times a second | {tab:.2f} % | {whole:.2f} % "
+    for rate, kept in [(rate, True) for rate in FLOOR_RATES] + [(25, False)]:
+        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate, kept=kept), seconds))
+        before = "" if kept else ", the canvas drawn as before"
+        print(f"| a strip {rate:g} times a second{before} | {tab:.2f} % | {whole:.2f} % "
               f"| {10 * tab / rate:.2f} ms | {10 * whole / rate:.2f} ms |", flush=True)
     print(f"(load average {load_average()})")
 

@@ -4,16 +4,25 @@
   touch_test.py touch <site> <data> <out>   a whole game on a 390x844 touch screen (touch
                                             emulated through the DevTools protocol) by taps and
                                             the key bar only: the information screen waits for
-                                            a key, the logos, a new game, a trade, the bank, the
-                                            newspaper, a long press, a save named through the
-                                            text field, a reload, the load, a score name
+                                            a key (the page points to the bar's Space), the
+                                            logos, a new game, a trade (+ held on the picture,
+                                            - held on the bar), the bank, the newspaper, the
+                                            right button by two fingers and by the bar's key, a
+                                            save named through the text field, a reload, the
+                                            load, a score name
   touch_test.py layout <site> <data> <out>  the picture's box on a phone standing and lying and
                                             in small windows: the largest 4:3 box beside the
-                                            page's lines and the bar, never below 320x200
+                                            page's lines and the bar, never below 320x200, the
+                                            bar right below it on a phone standing; the page's
+                                            buttons and link whole on their one line
   touch_test.py keypad <site> <data> <out>  the keypad with Num Lock off: its arrows move the
                                             main menu, its Enter chooses
   touch_test.py leave <site> <data> <out>   the question before the tab closes: not at the
                                             menu, after play, not after a save or a load
+  touch_test.py release <site> <data> <out> a mouse button whose release the page never got
+                                            (a move without it, a release of another button,
+                                            the window's focus lost, the tab hidden): let go,
+                                            the game takes keys and clicks again
 """
 
 import os
@@ -24,10 +33,10 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from browser import (DOWN, ENTER, H, W, Browser, Failure, note, palette,  # noqa: E402
-                     pcx_picture)
+                     pcx_picture, read_text)
 from storage_test import slot_row, stored, wait_for  # noqa: E402
-from web_test import (CASH, LIST, MENU_POINTER, PANEL, ROW1, differs, new_game,  # noqa: E402
-                      run, screen_check, to_main_menu)
+from web_test import (CASH, LIST, MENU_POINTER, PANEL, QUANTITY, QUANTITY_COLOURS,  # noqa: E402
+                      QUANTITY_STEP, ROW1, differs, new_game, run, screen_check, to_main_menu)
 
 PHONE = (390, 844)
 # viewport, touch: the picture's box must be the largest 4:3 one in the room left to it
@@ -35,13 +44,18 @@ VIEWPORTS = [("phone_portrait", 390, 844, True), ("phone_landscape", 844, 390, T
              ("small_phone_portrait", 320, 568, True), ("small_phone_landscape", 568, 320, True),
              ("window_700x500", 700, 500, False), ("window_480x360", 480, 360, False)]
 PLACE1_NAME = (64, 53)
+GO_ON = "Tap Space to go on"            # the page's line while the information screen waits
+RIGHT_CLICK = "Right click"             # the bar's key that makes the next tap the right button
+MORE = (125, 84)                        # the trade dialog's +
 ONE_LINE = 40                           # pixels of the page's title and buttons
+BAR_BELOW = 40                          # at most between the picture and the bar's first line
 TITLE_ROWS = 30                         # the main menu's title, above its items
 
 
 class TouchScreen:
-    """A page on an emulated touch screen: taps and long presses on the picture, taps on the
-    bar's keys, text typed by the phone's keyboard into the focused field."""
+    """A page on an emulated touch screen: taps and held fingers on the picture, one finger or
+    two, taps and held fingers on the bar's keys, text typed by the phone's keyboard into the
+    focused field."""
 
     def __init__(self, b):
         self.b = b
@@ -54,10 +68,17 @@ class TouchScreen:
         d.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                           {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
 
-    def touch(self, x, y, hold_s=0.05):
+    def touch(self, x, y, hold_s=0.05, second=None, after_s=0.03):
+        """A finger on (x, y) held hold_s; with `second`, a second finger on that place after_s
+        later, both lifted together."""
         send = lambda kind, points: self.b.driver.execute_cdp_cmd(  # noqa: E731
             "Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-        send("touchStart", [{"x": x, "y": y}])
+        fingers = [{"x": x, "y": y, "id": 0}]
+        send("touchStart", fingers)
+        if second:
+            time.sleep(after_s)
+            fingers.append({"x": second[0], "y": second[1], "id": 1})
+            send("touchStart", fingers)
         time.sleep(hold_s)
         send("touchEnd", [])
         time.sleep(0.05)
@@ -71,20 +92,39 @@ class TouchScreen:
     def tap(self, x, y):
         self.touch(*self.picture_point(x, y))
 
-    def long_press(self, x, y):
-        self.touch(*self.picture_point(x, y), hold_s=0.8)
+    def hold(self, x, y, seconds):
+        self.touch(*self.picture_point(x, y), hold_s=seconds)
+
+    def two_finger_tap(self, x, y):
+        """Two fingers side by side, the first on (x, y), the second a moment later."""
+        first = self.picture_point(x, y)
+        self.touch(*first, hold_s=0.1, second=(first[0] + 30, first[1]))
+
+    def key_point(self, label):
+        point = self.b.js("""
+            const key = [...document.querySelectorAll('#touchbar button')]
+              .find(k => k.textContent === arguments[0]);
+            if (!key) return null;
+            const r = key.getBoundingClientRect();
+            return [r.left + r.width / 2, r.top + r.height / 2];""", label)
+        if point is None:
+            raise Failure(f"the touch bar has no key {label!r}")
+        return point
 
     def key(self, *labels):
         for label in labels:
-            point = self.b.js("""
-                const key = [...document.querySelectorAll('#touchbar button')]
-                  .find(k => k.textContent === arguments[0]);
-                if (!key) return null;
-                const r = key.getBoundingClientRect();
-                return [r.left + r.width / 2, r.top + r.height / 2];""", label)
-            if point is None:
-                raise Failure(f"the touch bar has no key {label!r}")
-            self.touch(*point)
+            self.touch(*self.key_point(label))
+
+    def hold_key(self, label, seconds):
+        self.touch(*self.key_point(label), hold_s=seconds)
+
+    def lit(self, label):
+        """Whether a key of the bar is lit: the right-click key set, Space pointed out."""
+        return self.b.js("""
+            const key = [...document.querySelectorAll('#touchbar button')]
+              .find(k => k.textContent === arguments[0]);
+            return key.getAttribute('aria-pressed') === 'true' ||
+                   key.classList.contains('beckon');""", label)
 
     def type(self, text):
         """The phone's keyboard: opened by the bar's key, the text committed into the field."""
@@ -97,6 +137,14 @@ class TouchScreen:
 
     def focused(self):
         return self.b.js("return document.activeElement && document.activeElement.id;")
+
+
+def quantity(b, data, name):
+    """The trade dialog's quantity now, its screen kept as <out>/<name>.png."""
+    text = read_text(b.save_png(name), data, *QUANTITY, *QUANTITY_COLOURS)
+    if not text.isdigit():
+        raise Failure(f"{name}: the trade dialog's quantity reads {text!r}")
+    return int(text)
 
 
 def menu_shown(frame, data):
@@ -124,14 +172,20 @@ def touch(site, data, out):
         t.emulate(*PHONE)
         b.open(site.url)
         info = b.settled("info")
-        note("the information screen waits for a key: a tap does nothing, the bar's Space goes on")
+        note("the information screen waits for a key: a tap does nothing, the page points to "
+             "the bar's Space, which goes on")
         t.tap(160, 100)
         time.sleep(1.0)
         if b.frame() != info:
             raise Failure("a tap left the information screen")
+        if b.line("go-on") != GO_ON or not t.lit("Space"):
+            raise Failure(f"the page says {b.line('go-on')!r} on the information screen, and "
+                          f"Space is {'' if t.lit('Space') else 'not '}lit")
         # the tap stays pressed for the next screen that looks at the buttons, as in the
         # window: the first logo takes it; the bar's Space goes on from the other
         menu = through_logos(b, t, data, info)
+        if b.line("go-on") is not None or t.lit("Space"):
+            raise Failure("the page still points to Space after the information screen")
 
         note("a new game by the bar: Enter, Enter, O")
         t.key("Enter")
@@ -141,10 +195,25 @@ def touch(site, data, out):
         t.key("O")
         day1 = b.settled("day1", lambda f: f != scenario)
 
-        note("a trade: a tap on the first row, + twice, B")
+        note("a trade: a tap on the first row; a finger held on + counts on, and so does the "
+             "bar's + held; B")
         t.tap(*ROW1)
-        dialog = b.settled("dialog", lambda f: differs(f, day1, LIST))
-        t.key("+", "+", "B")
+        b.settled("dialog", lambda f: differs(f, day1, LIST))
+        counted = 0
+        for how, hold, least in [("a finger on + of the picture", lambda: t.hold(*MORE, 1.0), 5),
+                                 ("the bar's + held", lambda: t.hold_key("+", 1.0), 3)]:
+            before = counted
+            hold()
+            at_release = quantity(b, data, "at_release")
+            time.sleep(1.0)
+            counted = quantity(b, data, "after_release")
+            if at_release - before < least * QUANTITY_STEP or \
+                    counted - at_release > QUANTITY_STEP:
+                raise Failure(f"{how} for 1 s: {before} shares to {at_release} at the release "
+                              f"and {counted} a second later")
+            note(f"{how} for 1 s: {before} shares to {at_release}, {counted} a second later")
+        dialog = b.frame()
+        t.key("B")
         traded = b.settled("traded", lambda f: f != dialog and differs(f, day1, CASH))
 
         note("the bank: L, B, an amount typed on the phone's keyboard, Enter")
@@ -166,16 +235,29 @@ def touch(site, data, out):
         back = b.settled("after_newspaper", lambda f: f != paper and
                          not differs(f, borrowed, LIST))
 
-        note("a long press on the first row: the company's comment, not the trade dialog")
-        t.long_press(*ROW1)
+        note("the right button: a tap of two fingers on the first row shows the company's "
+             "comment; so does a tap after the bar's Right click, which is lit until then")
+        t.two_finger_tap(*ROW1)
         comment = b.settled("comment", lambda f: differs(f, back, LIST))
         t.key("Space")
         b.settled("after_comment", lambda f: f != comment and not differs(f, back, PANEL))
+        t.key(RIGHT_CLICK)
+        if not t.lit(RIGHT_CLICK):
+            raise Failure("the bar's Right click is not lit once pressed")
+        t.tap(*ROW1)
+        if b.settled("comment_2", lambda f: differs(f, back, LIST)) != comment:
+            raise Failure("a tap after Right click did not show the company's comment")
+        if t.lit(RIGHT_CLICK):
+            raise Failure("Right click is still lit after the tap it made the right button")
+        t.key("Space")
+        b.settled("after_comment_2", lambda f: f != comment and not differs(f, back, PANEL))
+        note("Right click pressed twice is set off: the next tap opens the trade dialog")
+        t.key(RIGHT_CLICK, RIGHT_CLICK)
         b.js("document.activeElement.blur();")
         t.tap(*ROW1)
         dialog2 = b.settled("dialog_again", lambda f: differs(f, back, LIST))
-        if dialog2 == comment:
-            raise Failure("a tap opened the comment, not the trade dialog")
+        if dialog2 == comment or quantity(b, data, "dialog_again") != 0:
+            raise Failure("a tap after Right click twice did not open the trade dialog")
         t.key("C")
         b.settled("closed", lambda f: f != dialog2 and not differs(f, back, PANEL))
 
@@ -223,12 +305,21 @@ def layout(site, data, out):
             t.emulate(width, height, on_touch)
             b.open(site.url)
             b.settled("info_" + name)
-            header, play_w, play_h, pic_w, pic_h, bar = b.js("""
+            header, play_w, play_h, pic_w, pic_h, bar, below, cut = b.js("""
                 const p = document.getElementById('play').getBoundingClientRect();
                 const c = document.getElementById('screen').getBoundingClientRect();
                 const bar = document.getElementById('touchbar');
+                // the first thing the bar shows, from the bottom of the picture
+                const first = [...bar.children].find(e => !e.hidden);
+                // the page's buttons and link that do not show whole on their line
+                const top = document.getElementById('top');
+                const edge = Math.min(top.getBoundingClientRect().right, innerWidth);
+                const cut = [...top.querySelectorAll('button, a, #manual')].filter(e =>
+                  e.scrollWidth > e.clientWidth + 1 || e.getBoundingClientRect().width === 0 ||
+                  e.getBoundingClientRect().right > edge + 0.5).map(e => e.textContent);
                 return [document.querySelector('header').getBoundingClientRect().height,
-                        p.width, p.height, c.width, c.height, !bar.hidden];""")
+                        p.width, p.height, c.width, c.height, !bar.hidden,
+                        first ? first.getBoundingClientRect().top - c.bottom : null, cut];""")
             # the room the picture may take: all below the header, less the least of the bar
             # (100 pixels of keys below it when the screen stands, 150 beside it when it lies)
             if not on_touch:
@@ -249,6 +340,12 @@ def layout(site, data, out):
                 raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, not {largest_w} wide")
             if pic_w < W or pic_h < H:
                 raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, below {W}x{H}")
+            if cut:
+                raise Failure(f"{name}: the page's line does not show {cut} whole")
+            if on_touch and width < height and not 0 <= below <= BAR_BELOW:
+                raise Failure(f"{name}: the bar's first key is {below:.0f} pixels below the "
+                              f"picture, not right below it")
+
     finally:
         b.close()
 
@@ -334,6 +431,71 @@ def leave(site, data, out):
         b.close()
 
 
+def mouse(b, kind, x, y, button="none", buttons=0):
+    """A mouse event at the picture's pixel (x, y), as the browser's input gives it."""
+    left, top, w, h = b.js("const r = document.getElementById('screen')"
+                           ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height];")
+    b.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
+        "type": kind, "x": left + (x + 0.5) * w / W, "y": top + (y + 0.5) * h / H,
+        "button": button, "buttons": buttons, "clickCount": 1 if button != "none" else 0})
+
+
+# A place on the game screen that no click acts on (the ticker is off).
+NOWHERE = (300, 20)
+# What tells the page a button was let go without its release: (case, script or mouse event).
+LOST_RELEASES = [
+    ("a move with no button held", ("mouseMoved", "none", 0)),
+    ("the release of the left button instead (WebKitWebDriver's right click)",
+     ("mouseReleased", "left", 0)),
+    ("the window losing the focus", "dispatchEvent(new FocusEvent('blur'));"),
+    ("the tab hidden", """
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+        Object.defineProperty(document, 'visibilityState',
+                              { configurable: true, get: () => 'hidden' });
+        document.dispatchEvent(new Event('visibilitychange'));
+        delete document.hidden;
+        delete document.visibilityState;
+        document.dispatchEvent(new Event('visibilitychange'));"""),
+]
+
+
+def release(site, data, out):
+    """The right button pressed on the game screen and its release lost: while the page holds
+    it, the game drops every key (a held button is a pass without a key, as in the window);
+    each way the page learns the button is up lets it go, and N plays the next day again."""
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        to_main_menu(b, data)
+        day = new_game(b)
+        for i, (case, tell) in enumerate(LOST_RELEASES):
+            mouse(b, "mousePressed", *NOWHERE, "right", 2)
+            b.press("n")
+            time.sleep(1.0)
+            if differs(b.frame(), day, PANEL):
+                raise Failure(f"{case}: N played a day while the right button was held")
+            if isinstance(tell, str):
+                b.js(tell)
+            else:
+                mouse(b, tell[0], *NOWHERE, tell[1], tell[2])
+            b.press("n")
+            try:
+                day = b.settled(f"day_after_{i + 1}", lambda f, d=day: differs(f, d, PANEL))
+            except Failure:
+                raise Failure(f"{case}: the page still holds the button, N plays no day")
+            note(f"{case}: the right button held, N did nothing; then let go, N played a day")
+        b.click(*ROW1)
+        dialog = b.settled("dialog", lambda f: differs(f, day, LIST))
+        if quantity(b, data, "dialog") != 0:
+            raise Failure("a click on the first row opened no fresh trade dialog")
+        b.press("c")
+        b.park()
+        b.settled("closed", lambda f: f != dialog and not differs(f, day, LIST))
+        note("and a click on the first row opens its trade dialog, not the company's comment")
+    finally:
+        b.close()
+
+
 if __name__ == "__main__":
-    sys.exit(run(sys.argv, {"touch": touch, "layout": layout, "keypad": keypad, "leave": leave},
-                 __doc__))
+    sys.exit(run(sys.argv, {"touch": touch, "layout": layout, "keypad": keypad, "leave": leave,
+                            "release": release}, __doc__))
