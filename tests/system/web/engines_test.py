@@ -38,8 +38,19 @@ import storage_test  # noqa: E402
 import web_test  # noqa: E402
 from browser import Browser, Failure, Site, note  # noqa: E402
 
+# Two tabs in the other engines: a save over the other tab's in one slot, a save beside a score
+# and two scores, the cases that write one record over another, two records and the table
+# merged (Chromium plays all of storage_test.TAB_CASES).
+ENGINE_TAB_CASES = [c for c in storage_test.TAB_CASES
+                    if c[0] in ("save/save, the same slot", "save/score", "score/score")]
+
+
+def two_tabs(site, data, out):
+    return storage_test.tabs(site, data, out, ENGINE_TAB_CASES)
+
+
 # What a player does in every engine, as the other scripts play it in Chromium.
-WALKS = {"play": web_test.play, "tabs": storage_test.tabs, "offline": app_test.offline,
+WALKS = {"play": web_test.play, "tabs": two_tabs, "offline": app_test.offline,
          "drawing": app_test.drawing, "update": app_test.update}
 OTHER_ENGINES = ("firefox", "webkit")
 

@@ -104,9 +104,9 @@ TAB_CASES = [
 ]
 
 
-def tabs(site, data, out):
+def tabs(site, data, out, cases=TAB_CASES):
     rows, wrong = [], []
-    for case, first, second, slots, table in TAB_CASES:
+    for case, first, second, slots, table in cases:
         b = Browser(out)
         try:
             b.open(site.url)
