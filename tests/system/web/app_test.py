@@ -24,7 +24,6 @@ while it waits.
                                            second
 """
 
-import base64
 import json
 import os
 import shutil
