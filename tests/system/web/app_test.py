@@ -24,7 +24,6 @@ while it waits.
                                            second (25 times on a canvas drawn as before too)
 """
 
-import base64
 import json
 import os
 import shutil

@@ -20,13 +20,19 @@ scenarios of the other scripts run as they are in Chromium.
   engines_test.py ticker_cost <site> <data> <out> [s]
                                            a benchmark, run by hand: in Chromium, Firefox and
                                            WebKit the running ticker's cost beside that
-                                           engine's bare canvas strip, over s seconds (30)
+                                           engine's bare canvas strip, each over s seconds (30)
+  engines_test.py <engine>_floor <site> <data> <out> [s]
+                                           a benchmark, run by hand: app_test.py floor (a bare
+                                           page's timer, a strip changed 5 to 50 times a
+                                           second) in that engine
 
 <engine> is firefox or webkit. Screens are kept as PNG files in <out>.
 """
 
 import os
+import shutil
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True
@@ -36,7 +42,7 @@ import app_test  # noqa: E402
 import browser  # noqa: E402
 import storage_test  # noqa: E402
 import web_test  # noqa: E402
-from browser import Browser, Failure, Site, note  # noqa: E402
+from browser import Browser, Failure, Site, cpu_ticks, note  # noqa: E402
 
 # Two tabs in the other engines: a save over the other tab's in one slot, a save beside a score
 # and two scores, the cases that write one record over another, two records and the table
@@ -71,7 +77,10 @@ BUSY = """
 const register = ServiceWorkerContainer.prototype.register;
 ServiceWorkerContainer.prototype.register = function (...args) {
   const registered = register.apply(this, args);
-  setTimeout(() => { const start = performance.now(); while (performance.now() - start < BUSY_MS); });
+  setTimeout(() => {
+    const start = performance.now();
+    while (performance.now() - start < BUSY_MS);
+  });
   return registered;
 };"""
 FIRST_VISITS = 12
@@ -107,18 +116,53 @@ def first_visit(site, data, out, visits=FIRST_VISITS):
 
 # --- the ticker's cost, by hand ------------------------------------------------------------
 
+PAGE_PROCESSES = {"chromium": "renderer", "firefox": "content process", "webkit": "web process"}
+
+
+def shares(b, seconds):
+    """Percent of one core the page's processes, the whole browser and the X server it draws
+    on (WebKit's Xvfb; none for a headless browser) take over `seconds`."""
+    hz = os.sysconf("SC_CLK_TCK")
+    page, everything = b.processes()
+    display = [b.display_process] if hasattr(b, "display_process") else []
+    groups = (page, everything, display)
+    before, start = [cpu_ticks(g) for g in groups], time.time()
+    time.sleep(seconds)
+    elapsed = time.time() - start
+    return [100.0 * (cpu_ticks(g) - t) / hz / elapsed for g, t in zip(groups, before)]
+
+
+def cheaper(b, seconds):
+    """The cheaper of two halves of `seconds` (by the page's processes), after the page
+    settled: a steady cost shows in both, the browser's own housekeeping lands in one."""
+    time.sleep(app_test.SETTLE_S)
+    return min(shares(b, seconds / 2) for _ in range(2))
+
+
+def bare_strip(out, seconds):
+    folder = tempfile.mkdtemp(prefix="stockgame-strip.")
+    with open(os.path.join(folder, "index.html"), "w") as f:
+        f.write(app_test.strip_page())
+    served = Site(folder)
+    b = Browser(out)
+    try:
+        b.open(served.url)
+        return cheaper(b, seconds)
+    finally:
+        b.close()
+        served.close()
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def ticker_cost(site, data, out, seconds=30.0):
     """A benchmark, not a test: in each engine the bare strip page (a 320x7 strip of a 320x200
-    canvas changed 25 times a second, drawn as the game's page draws) and the game screen with
-    the ticker running, the page's processes and the whole browser, one after the other in the
-    same run. Each figure is the cheaper of two halves of `seconds`, after five seconds to
-    settle."""
+    canvas changed 25 times a second, drawn as the game's page draws) and then the game screen
+    with the ticker running, the page's processes, the whole browser and the X server, one
+    after the other in the same run. Each figure is the cheaper of two halves of `seconds`."""
     rows = []
     for engine in browser.ENGINES:
         browser.engine = engine
-        kind = {"chromium": "renderer", "firefox": "content process",
-                "webkit": "web process"}[engine]
-        bare = app_test.page_shares(out, app_test.strip_page(), seconds)
+        rows.append((engine, "a bare canvas strip, 25 changes a second", bare_strip(out, seconds)))
         b = Browser(out)
         try:
             b.open(site.url)
@@ -126,26 +170,23 @@ def ticker_cost(site, data, out, seconds=30.0):
             web_test.new_game(b)
             b.press("i")
             web_test.check_ticker_pace(b)
-            time.sleep(app_test.SETTLE_S)
-            ticker = [web_test.processor_share(b, seconds / 2) for _ in range(2)]
+            rows.append((engine, "game screen, ticker running", cheaper(b, seconds)))
         finally:
             b.close()
-        for page, shares in (("a bare canvas strip, 25 times a second", bare),
-                             ("game screen, ticker running", ticker)):
-            tab, whole, elapsed = min(shares)
-            rows.append((engine, kind, page, tab, whole, elapsed))
-            print(f"{engine}: {page}: the {kind} {tab:.2f}% of one core, the whole browser "
-                  f"{whole:.2f}% (the cheaper of {', '.join(f'{t:.2f}%' for t, _, _ in shares)}; "
-                  f"load average {web_test.load_average()})", flush=True)
-    print("| engine | page | the page's processes | whole browser |\n|---|---|---|---|")
-    for engine, kind, page, tab, whole, _ in rows:
-        print(f"| {engine} | {page} | {tab:.2f} % ({kind}) | {whole:.2f} % |")
-    print("| engine | the ticker above the bare strip: page's processes | whole browser |\n"
+        for _, page, (tab, whole, display) in rows[-2:]:
+            print(f"{engine}: {page}: the {PAGE_PROCESSES[engine]} {tab:.2f}% of one core, the "
+                  f"whole browser {whole:.2f}%, the X server {display:.2f}% (load average "
+                  f"{web_test.load_average()})", flush=True)
+    print(f"\n{seconds:g} s a figure, the cheaper of two halves\n"
+          "| engine | page | the page's processes | whole browser | X server |\n"
+          "|---|---|---|---|---|")
+    for engine, page, (tab, whole, display) in rows:
+        print(f"| {engine} | {page} | {tab:.2f} % ({PAGE_PROCESSES[engine]}) | {whole:.2f} % | "
+              f"{f'{display:.2f} %' if engine == 'webkit' else '-'} |")
+    print("\n| engine | the ticker above the bare strip: page's processes | whole browser |\n"
           "|---|---|---|")
-    for i in range(0, len(rows), 2):
-        bare_row, ticker_row = rows[i], rows[i + 1]
-        print(f"| {bare_row[0]} | {ticker_row[3] - bare_row[3]:+.2f} % | "
-              f"{ticker_row[4] - bare_row[4]:+.2f} % |")
+    for (engine, _, bare), (_, _, ticker) in zip(rows[::2], rows[1::2]):
+        print(f"| {engine} | {ticker[0] - bare[0]:+.2f} % | {ticker[1] - bare[1]:+.2f} % |")
 
 
 SCENARIOS = {f"{engine}_{name}": in_engine(engine, walk)
@@ -153,4 +194,6 @@ SCENARIOS = {f"{engine}_{name}": in_engine(engine, walk)
 SCENARIOS["firefox_first_visit"] = in_engine("firefox", first_visit)
 
 if __name__ == "__main__":
-    sys.exit(web_test.run(sys.argv, SCENARIOS, __doc__, by_hand={"ticker_cost": ticker_cost}))
+    BY_HAND = {"ticker_cost": ticker_cost,
+               **{f"{engine}_floor": in_engine(engine, app_test.floor) for engine in OTHER_ENGINES}}
+    sys.exit(web_test.run(sys.argv, SCENARIOS, __doc__, by_hand=BY_HAND))

@@ -332,8 +332,8 @@ class Firefox(Page):
 
     def click_element(self, element_id):
         x, y = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
-                       "return [Math.floor(r.left + r.width / 2), Math.floor(r.top + r.height / 2)];",
-                       element_id)
+                       "return [Math.floor(r.left + r.width / 2),"
+                       " Math.floor(r.top + r.height / 2)];", element_id)
         self.pointer(x, y, button=0)
 
     # --- windows -----------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Makes tests/web/old_storage.json: what the release before the per-file storage left in the
+"""Makes tests/system/web/old_storage.json: what the release before the per-file storage left in the
 browser, played with that release's site (built from its commit with ./web.sh --build-only):
 slot 1 "ALPHA" on day 1, slot 2 "BRAVO" on day 2 and a score table with "old".
 

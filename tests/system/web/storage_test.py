@@ -16,8 +16,8 @@
                                             a save whose transaction aborts fails the same way;
                                             the next one lands
   storage_test.py old_storage <site> <data> <out>
-                                            what the release before left (tests/web/
-                                            old_storage.json, two slots and a table, plus a
+                                            what the release before left (old_storage.json
+                                            beside this script, two slots and a table, plus a
                                             stray temporary record) is carried over once; a
                                             stray record of the new store goes at start
 """
