@@ -118,6 +118,11 @@ class TouchScreen:
     def hold_key(self, label, seconds):
         self.touch(*self.key_point(label), hold_s=seconds)
 
+    def finger(self, kind, point=None):
+        """One finger down on, moved to (touchStart, touchMove) or lifted from a point."""
+        self.b.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": point[0], "y": point[1], "id": 0}] if point else []})
+
     def lit(self, label):
         """Whether a key of the bar is lit: the right-click key set, Space pointed out."""
         return self.b.js("""
@@ -212,6 +217,19 @@ def touch(site, data, out):
                 raise Failure(f"{how} for 1 s: {before} shares to {at_release} at the release "
                               f"and {counted} a second later")
             note(f"{how} for 1 s: {before} shares to {at_release}, {counted} a second later")
+        t.finger("touchStart", t.key_point("+"))
+        time.sleep(1.0)
+        t.finger("touchMove", t.key_point("\u2212"))
+        time.sleep(0.3)
+        slid = quantity(b, data, "slid_off")
+        time.sleep(1.0)
+        still = quantity(b, data, "slid_off_after")
+        t.finger("touchEnd")
+        if slid - counted < 3 * QUANTITY_STEP or still - slid > QUANTITY_STEP:
+            raise Failure(f"the bar's + held 1 s, the finger then slid off it: {counted} shares "
+                          f"to {slid}, and {still} a second later, the finger still down")
+        note(f"the bar's + held 1 s, then the finger slid onto -: {counted} shares to {slid}, "
+             f"{still} a second later")
         dialog = b.frame()
         t.key("B")
         traded = b.settled("traded", lambda f: f != dialog and differs(f, day1, CASH))
