@@ -200,7 +200,7 @@ struct WebBackend final : kit::Backend {
     kit::WaitNotes notes;
     bool wakeOnInput = false;
     kit::Buttons buttons;
-    int16_t mouseHeld = 0; // the buttons of those held that the mouse holds
+    int16_t mouseHeld = 0; // those of the held buttons that the mouse holds, not a finger
 
     double now_s() const { return (emscripten_get_now() - startMs) / 1000.0; }
 

@@ -5,11 +5,11 @@
                                             emulated through the DevTools protocol) by taps and
                                             the key bar only: the information screen waits for
                                             a key (the page points to the bar's Space), the
-                                            logos, a new game, a trade (+ held on the picture,
-                                            - held on the bar), the bank, the newspaper, the
-                                            right button by two fingers and by the bar's key, a
-                                            save named through the text field, a reload, the
-                                            load, a score name
+                                            logos, a new game, a trade (+ held on the picture
+                                            and on the bar, a held key slid off), the bank, the
+                                            newspaper, the right button by two fingers and by
+                                            the bar's key, a save named through the text field,
+                                            a reload, the load, a score name
   touch_test.py layout <site> <data> <out>  the picture's box on a phone standing and lying and
                                             in small windows: the largest 4:3 box beside the
                                             page's lines and the bar, never below 320x200, the
@@ -119,9 +119,10 @@ class TouchScreen:
         self.touch(*self.key_point(label), hold_s=seconds)
 
     def finger(self, kind, point=None):
-        """One finger down on, moved to (touchStart, touchMove) or lifted from a point."""
-        self.b.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": kind, "touchPoints": [{"x": point[0], "y": point[1], "id": 0}] if point else []})
+        """One finger put on a point (touchStart), moved to one (touchMove) or lifted."""
+        points = [{"x": point[0], "y": point[1], "id": 0}] if point else []
+        self.b.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                      {"type": kind, "touchPoints": points})
 
     def lit(self, label):
         """Whether a key of the bar is lit: the right-click key set, Space pointed out."""
@@ -201,7 +202,7 @@ def touch(site, data, out):
         day1 = b.settled("day1", lambda f: f != scenario)
 
         note("a trade: a tap on the first row; a finger held on + counts on, and so does the "
-             "bar's + held; B")
+             "bar's + held, until the finger lifts or slides off it; B")
         t.tap(*ROW1)
         b.settled("dialog", lambda f: differs(f, day1, LIST))
         counted = 0
@@ -361,7 +362,7 @@ def layout(site, data, out):
             if cut:
                 raise Failure(f"{name}: the page's line does not show {cut} whole")
             if on_touch and width < height and not 0 <= below <= BAR_BELOW:
-                raise Failure(f"{name}: the bar's first key is {below:.0f} pixels below the "
+                raise Failure(f"{name}: the bar's first line is {below:.0f} pixels below the "
                               f"picture, not right below it")
 
     finally:
