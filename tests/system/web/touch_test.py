@@ -5,7 +5,8 @@
                                             emulated through the DevTools protocol) by taps and
                                             the key bar only: the information screen waits for
                                             a key (the page points to the bar's Space), the
-                                            logos, a new game, a trade (+ held on the picture
+                                            logos, a new game, a finger resting on the game
+                                            screen (no core spent), a trade (+ held on the picture
                                             and on the bar, a held key slid off), the bank, the
                                             newspaper, the right button by two fingers and by
                                             the bar's key, a save named through the text field,
@@ -36,7 +37,8 @@ from browser import (DOWN, ENTER, H, W, Browser, Failure, note, palette,  # noqa
                      pcx_picture, read_text)
 from storage_test import slot_row, stored, wait_for  # noqa: E402
 from web_test import (CASH, LIST, MENU_POINTER, PANEL, QUANTITY, QUANTITY_COLOURS,  # noqa: E402
-                      QUANTITY_STEP, ROW1, differs, new_game, run, screen_check, to_main_menu)
+                      QUANTITY_STEP, ROW1, differs, new_game, processor_share, run,
+                      screen_check, to_main_menu)
 
 PHONE = (390, 844)
 # viewport, touch: the picture's box must be the largest 4:3 one in the room left to it
@@ -47,8 +49,10 @@ PLACE1_NAME = (64, 53)
 GO_ON = "Tap Space to go on"            # the page's line while the information screen waits
 RIGHT_CLICK = "Right click"             # the bar's key that makes the next tap the right button
 MORE = (125, 84)                        # the trade dialog's +
+NOWHERE = (300, 20)                     # on the game screen, no click acts there (ticker off)
 ONE_LINE = 40                           # pixels of the page's title and buttons
 BAR_BELOW = 40                          # at most between the picture and the bar's first line
+RESTING_LIMIT = 25                      # percent of a core a finger held on the picture may cost
 TITLE_ROWS = 30                         # the main menu's title, above its items
 
 
@@ -200,6 +204,16 @@ def touch(site, data, out):
         scenario = b.settled("scenario", lambda f: f != skill)
         t.key("O")
         day1 = b.settled("day1", lambda f: f != scenario)
+
+        # the game screen's loop reads the buttons without a wait while one is held
+        t.finger("touchStart", t.picture_point(*NOWHERE))
+        time.sleep(0.5)
+        tab, _, _ = processor_share(b, 3)
+        t.finger("touchEnd")
+        if tab > RESTING_LIMIT:
+            raise Failure(f"a finger resting on the game screen costs the tab {tab:.0f}% of a "
+                          f"core")
+        note(f"a finger resting on the game screen: the tab takes {tab:.1f}% of a core")
 
         note("a trade: a tap on the first row; a finger held on + counts on, and so does the "
              "bar's + held, until the finger lifts or slides off it; B")
@@ -459,8 +473,6 @@ def mouse(b, kind, x, y, button="none", buttons=0):
         "button": button, "buttons": buttons, "clickCount": 1 if button != "none" else 0})
 
 
-# A place on the game screen that no click acts on (the ticker is off).
-NOWHERE = (300, 20)
 # What tells the page a button was let go without its release: (case, script or mouse event).
 LOST_RELEASES = [
     ("a move with no button held", ("mouseMoved", "none", 0)),
