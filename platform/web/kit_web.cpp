@@ -190,7 +190,8 @@ int screenshotCount = 0;
 struct WebBackend final : kit::Backend {
     double startMs = 0;
     double clockAtStart_s = 0;
-    double lastEvents_s = 0; // when the browser last had the chance to deliver events
+    double lastEvents_s = 0;     // when the browser last had the chance to deliver events
+    bool sleptSinceRead = false; // the tab slept since the last read of the buttons
     uint64_t presentedVersion = ~uint64_t{0};
 
     // The waiting rules: a loop that read the clock, holds a button or just paused is timed
@@ -200,7 +201,7 @@ struct WebBackend final : kit::Backend {
     kit::WaitNotes notes;
     bool wakeOnInput = false;
     kit::Buttons buttons;
-    int16_t mouseHeld = 0; // the buttons of those held that the mouse holds
+    int16_t mouseHeld = 0; // those of the held buttons that the mouse holds, not a finger
 
     double now_s() const { return (emscripten_get_now() - startMs) / 1000.0; }
 
@@ -256,8 +257,15 @@ struct WebBackend final : kit::Backend {
         }
     }
 
+    // A loop that reads the buttons again and again while one is held, without a pause or a
+    // wait between (the game screen's, the button on no hot area), is polled at the retrace
+    // pace, as waitForInput polls a held button: a finger resting on the picture costs no core.
     int16_t mouseButtons() override {
-        if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S) sleepUntil(now_s(), false);
+        if (buttons.held != 0 && !sleptSinceRead)
+            sleepUntil(nextRetrace(), true);
+        else if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S)
+            sleepUntil(now_s(), false);
+        sleptSinceRead = false;
         return buttons.read();
     }
 
@@ -287,6 +295,7 @@ struct WebBackend final : kit::Backend {
             kitSleep(timeoutMs(deadline));
             wakeOnInput = false;
             lastEvents_s = now_s();
+            sleptSinceRead = true;
         } while (!(untilInput && notes.inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
     }
 

@@ -5,11 +5,12 @@
                                             emulated through the DevTools protocol) by taps and
                                             the key bar only: the information screen waits for
                                             a key (the page points to the bar's Space), the
-                                            logos, a new game, a trade (+ held on the picture,
-                                            - held on the bar), the bank, the newspaper, the
-                                            right button by two fingers and by the bar's key, a
-                                            save named through the text field, a reload, the
-                                            load, a score name
+                                            logos, a new game, a finger resting on the game
+                                            screen (no core spent), a trade (+ held on the picture
+                                            and on the bar, a held key slid off), the bank, the
+                                            newspaper, the right button by two fingers and by
+                                            the bar's key, a save named through the text field,
+                                            a reload, the load, a score name
   touch_test.py layout <site> <data> <out>  the picture's box on a phone standing and lying and
                                             in small windows: the largest 4:3 box beside the
                                             page's lines and the bar, never below 320x200, the
@@ -36,7 +37,8 @@ from browser import (DOWN, ENTER, H, W, Browser, Failure, note, palette,  # noqa
                      pcx_picture, read_text)
 from storage_test import slot_row, stored, wait_for  # noqa: E402
 from web_test import (CASH, LIST, MENU_POINTER, PANEL, QUANTITY, QUANTITY_COLOURS,  # noqa: E402
-                      QUANTITY_STEP, ROW1, differs, new_game, run, screen_check, to_main_menu)
+                      QUANTITY_STEP, ROW1, differs, new_game, processor_share, run,
+                      screen_check, to_main_menu)
 
 PHONE = (390, 844)
 # viewport, touch: the picture's box must be the largest 4:3 one in the room left to it
@@ -47,8 +49,10 @@ PLACE1_NAME = (64, 53)
 GO_ON = "Tap Space to go on"            # the page's line while the information screen waits
 RIGHT_CLICK = "Right click"             # the bar's key that makes the next tap the right button
 MORE = (125, 84)                        # the trade dialog's +
+NOWHERE = (300, 20)                     # on the game screen, no click acts there (ticker off)
 ONE_LINE = 40                           # pixels of the page's title and buttons
 BAR_BELOW = 40                          # at most between the picture and the bar's first line
+RESTING_LIMIT = 25                      # percent of a core a finger held on the picture may cost
 TITLE_ROWS = 30                         # the main menu's title, above its items
 
 
@@ -119,9 +123,10 @@ class TouchScreen:
         self.touch(*self.key_point(label), hold_s=seconds)
 
     def finger(self, kind, point=None):
-        """One finger down on, moved to (touchStart, touchMove) or lifted from a point."""
-        self.b.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": kind, "touchPoints": [{"x": point[0], "y": point[1], "id": 0}] if point else []})
+        """One finger put on a point (touchStart), moved to one (touchMove) or lifted."""
+        points = [{"x": point[0], "y": point[1], "id": 0}] if point else []
+        self.b.driver.execute_cdp_cmd("Input.dispatchTouchEvent",
+                                      {"type": kind, "touchPoints": points})
 
     def lit(self, label):
         """Whether a key of the bar is lit: the right-click key set, Space pointed out."""
@@ -200,8 +205,18 @@ def touch(site, data, out):
         t.key("O")
         day1 = b.settled("day1", lambda f: f != scenario)
 
+        # the game screen's loop reads the buttons without a wait while one is held
+        t.finger("touchStart", t.picture_point(*NOWHERE))
+        time.sleep(0.5)
+        tab, _, _ = processor_share(b, 3)
+        t.finger("touchEnd")
+        if tab > RESTING_LIMIT:
+            raise Failure(f"a finger resting on the game screen costs the tab {tab:.0f}% of a "
+                          f"core")
+        note(f"a finger resting on the game screen: the tab takes {tab:.1f}% of a core")
+
         note("a trade: a tap on the first row; a finger held on + counts on, and so does the "
-             "bar's + held; B")
+             "bar's + held, until the finger lifts or slides off it; B")
         t.tap(*ROW1)
         b.settled("dialog", lambda f: differs(f, day1, LIST))
         counted = 0
@@ -361,7 +376,7 @@ def layout(site, data, out):
             if cut:
                 raise Failure(f"{name}: the page's line does not show {cut} whole")
             if on_touch and width < height and not 0 <= below <= BAR_BELOW:
-                raise Failure(f"{name}: the bar's first key is {below:.0f} pixels below the "
+                raise Failure(f"{name}: the bar's first line is {below:.0f} pixels below the "
                               f"picture, not right below it")
 
     finally:
@@ -458,8 +473,6 @@ def mouse(b, kind, x, y, button="none", buttons=0):
         "button": button, "buttons": buttons, "clickCount": 1 if button != "none" else 0})
 
 
-# A place on the game screen that no click acts on (the ticker is off).
-NOWHERE = (300, 20)
 # What tells the page a button was let go without its release: (case, script or mouse event).
 LOST_RELEASES = [
     ("a move with no button held", ("mouseMoved", "none", 0)),
