@@ -1,5 +1,8 @@
-"""The browser version under test: a static server for the site and headless Chromium driving
-the page like a player, with the canvas read back pixel by pixel.
+"""The browser version under test: a static server for the site and a browser driving the page
+like a player, with the canvas read back pixel by pixel. The browser is headless Chromium
+through chromedriver (Chromium below), or for engines_test.py Firefox over its WebDriver BiDi
+(firefox.py) or WebKitGTK through WebKitWebDriver (webkit.py); each engine gives the same few
+things (Page), on which the scenarios are written.
 
 Pixels are read from the page's screen (the 2D context the game draws into: the page's
 <canvas>, or the OffscreenCanvas it hands its drawing to), which holds the 320x200 frame as the

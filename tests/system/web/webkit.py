@@ -112,9 +112,9 @@ class WebKit(SeleniumPage):
 
     def open(self, url):
         site = Site.serving.get(urlsplit(url).port)
-        if self.before_page:
-            if not site:
-                raise Failure(f"no site of ours serves {url} to put the script before its page")
+        if self.before_page and not site:
+            raise Failure(f"no site of ours serves {url} to put the script before its page")
+        if site:
             site.before_page = self.before_page
         self.driver.get(url)
 
