@@ -4,6 +4,7 @@
 #include "gfx/backend.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -12,7 +13,10 @@ bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int hei
     const std::string temporary = path + ".part";
     if (!kit::encodePngFile(temporary, rgb, width, height) ||
         std::rename(temporary.c_str(), path.c_str()) != 0) {
+        // the caller tells why the write failed, not why the half file could not go
+        const int why = errno;
         std::remove(temporary.c_str());
+        errno = why;
         return false;
     }
     return true;

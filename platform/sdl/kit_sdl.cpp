@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -464,8 +465,10 @@ struct SdlBackend final : kit::Backend {
             const std::string name = kit::screenshotName(n);
             std::error_code ec;
             if (std::filesystem::exists(name, ec)) continue;
+            errno = 0;
             if (!writeScreenshotPng(name))
-                std::fprintf(stderr, "could not write %s\n", name.c_str());
+                std::fprintf(stderr, "could not write %s: %s\n", name.c_str(),
+                             errno ? std::strerror(errno) : "the picture could not be made");
             return;
         }
     }

@@ -3,6 +3,8 @@
 
 #include <png.h>
 
+#include <cerrno>
+
 namespace {
 
 // libpng's simplified reader: no setjmp, so nothing of this function is left in doubt after
@@ -45,7 +47,10 @@ TEST(Screenshot, SixBitRegistersWidenToEightBitsAndThePointerStaysOut) {
         ASSERT_EQ(rgb[i + 1], 85) << i;
         ASSERT_EQ(rgb[i + 2], 4) << i;
     }
+    // a write that fails leaves its reason for the message that tells of it
+    errno = 0;
     EXPECT_FALSE(writeScreenshotPng("/nonexistent-folder/shot.png"));
+    EXPECT_EQ(errno, ENOENT);
 }
 
 } // namespace
