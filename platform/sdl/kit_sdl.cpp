@@ -96,6 +96,7 @@ struct SdlBackend final : kit::Backend {
     double lastPauseEnd_s = -1;
 
     kit::Buttons buttons;
+    bool waitedSinceRead = false; // a pause or a wait came since the last read of the buttons
 
     double now_s() const {
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
@@ -113,6 +114,7 @@ struct SdlBackend final : kit::Backend {
     void waitForInput() override {
         const auto wait = notes.next(buttons.held, [this] { return audioPlaying(); });
         if (wait == kit::WaitNotes::Wait::LOOK) {
+            waitedSinceRead = true;
             pump();
         } else {
             lastPauseEnd_s = -1;
@@ -148,9 +150,16 @@ struct SdlBackend final : kit::Backend {
     }
 
     // A loop that reads only the mouse still sees a release; one that also waits has just
-    // taken the events.
+    // taken the events. A loop that reads the buttons again and again while one is held,
+    // without a pause or a wait between (the game screen's, the button on no hot area), is
+    // polled at the retrace pace and wakes at the release: a held button costs no core.
     int16_t mouseButtons() override {
-        if (now_s() - lastPump_s > PUMP_INTERVAL_S) pump();
+        if (buttons.held != 0 && !waitedSinceRead) {
+            waitUntil(nextTick(), true);
+        } else if (now_s() - lastPump_s > PUMP_INTERVAL_S) {
+            pump();
+        }
+        waitedSinceRead = false;
         return buttons.read();
     }
 
@@ -266,6 +275,7 @@ struct SdlBackend final : kit::Backend {
     // question to the X server, reads the events ahead of the answer off the connection, so
     // a sleep on the connection alone would not wake for a close button pressed meanwhile.
     void waitUntil(double deadline, bool untilInput) {
+        waitedSinceRead = true;
         bool input = pump();
         for (;;) {
             if (input && untilInput) return;
