@@ -20,7 +20,9 @@ scenarios of the other scripts run as they are in Chromium.
   engines_test.py ticker_cost <site> <data> <out> [s]
                                            a benchmark, run by hand: in Chromium, Firefox and
                                            WebKit the running ticker's cost beside that
-                                           engine's bare canvas strip, each over s seconds (30)
+                                           engine's bare canvas strip and an 8x8 square of
+                                           the page recoloured as often, each over s seconds
+                                           (30)
   engines_test.py <engine>_floor <site> <data> <out> [s]
                                            a benchmark, run by hand: app_test.py floor (a bare
                                            page's timer, a strip changed 5 to 50 times a
@@ -139,10 +141,23 @@ def cheaper(b, seconds):
     return min(shares(b, seconds / 2) for _ in range(2))
 
 
-def bare_strip(out, seconds):
+# A change that shows almost nothing and draws on no canvas: an 8x8 square of a black page
+# recoloured 25 times a second. An engine that charges as much for it as for the strip
+# charges for any change whatever it draws (WebKitGTK composites its whole window again).
+SQUARE_PAGE = """<!doctype html><html><body style="margin:0;height:100vh;display:flex;
+align-items:center;justify-content:center;background:#000">
+<div style="width:8px;height:8px;background:#f00"></div><script>
+const square = document.querySelector('div');
+let n = 0;
+setInterval(() => { square.style.background = ++n % 2 ? '#0f0' : '#f00'; }, 40);
+</script></body></html>
+"""
+
+
+def bare_page(out, seconds, html):
     folder = tempfile.mkdtemp(prefix="stockgame-strip.")
     with open(os.path.join(folder, "index.html"), "w") as f:
-        f.write(app_test.strip_page())
+        f.write(html)
     served = Site(folder)
     b = Browser(out)
     try:
@@ -155,14 +170,18 @@ def bare_strip(out, seconds):
 
 
 def ticker_cost(site, data, out, seconds=30.0):
-    """A benchmark, not a test: in each engine the bare strip page (a 320x7 strip of a 320x200
-    canvas changed 25 times a second, drawn as the game's page draws) and then the game screen
-    with the ticker running, the page's processes, the whole browser and the X server, one
-    after the other in the same run. Each figure is the cheaper of two halves of `seconds`."""
-    rows = []
+    """A benchmark, not a test: in each engine an 8x8 square recoloured 25 times a second (a
+    change that shows almost nothing, on no canvas), the bare strip page (a 320x7 strip of a 320x200 canvas changed 25
+    times a second, drawn as the game's page draws) and then the game screen with the ticker
+    running, the page's processes, the whole browser and the X server, one after the other in
+    the same run. Each figure is the cheaper of two halves of `seconds`."""
+    rows, squares = [], []
     for engine in browser.ENGINES:
         browser.engine = engine
-        rows.append((engine, "a bare canvas strip, 25 changes a second", bare_strip(out, seconds)))
+        squares.append((engine, "an 8x8 square, 25 changes a second",
+                        bare_page(out, seconds, SQUARE_PAGE)))
+        rows.append((engine, "a bare canvas strip, 25 changes a second",
+                     bare_page(out, seconds, app_test.strip_page())))
         b = Browser(out)
         try:
             b.open(site.url)
@@ -173,14 +192,15 @@ def ticker_cost(site, data, out, seconds=30.0):
             rows.append((engine, "game screen, ticker running", cheaper(b, seconds)))
         finally:
             b.close()
-        for _, page, (tab, whole, display) in rows[-2:]:
+        for _, page, (tab, whole, display) in squares[-1:] + rows[-2:]:
             print(f"{engine}: {page}: the {PAGE_PROCESSES[engine]} {tab:.2f}% of one core, the "
                   f"whole browser {whole:.2f}%, the X server {display:.2f}% (load average "
                   f"{web_test.load_average()})", flush=True)
     print(f"\n{seconds:g} s a figure, the cheaper of two halves\n"
           "| engine | page | the page's processes | whole browser | X server |\n"
           "|---|---|---|---|---|")
-    for engine, page, (tab, whole, display) in rows:
+    for engine, page, (tab, whole, display) in (
+            row for i, square in enumerate(squares) for row in (square, *rows[2 * i:2 * i + 2])):
         print(f"| {engine} | {page} | {tab:.2f} % ({PAGE_PROCESSES[engine]}) | {whole:.2f} % | "
               f"{f'{display:.2f} %' if engine == 'webkit' else '-'} |")
     print("\n| engine | the ticker above the bare strip: page's processes | whole browser |\n"
