@@ -11,13 +11,18 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
-  python3 dpkg-dev python3-markdown lintian appstream
+  python3 dpkg-dev python3-markdown lintian appstream ccache
 # The browser version (build-web/site), tested in headless Chromium, in headless Firefox over
 # its own WebDriver BiDi (a websocket) and in WebKitGTK's MiniBrowser under Xvfb.
 need_packages emscripten chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver \
   python3-websockets xvfb
 
 jobs="${STOCKGAME_JOBS:-$(nproc)}" # build and test jobs
+# Every compiler of every build below runs through ccache, whose cache (~/.cache/ccache) outlives
+# the checkout: the next run, from this clone or a fresh one anywhere, compiles only the files
+# that changed. Paths inside the checkout count relative to it, so two clones share entries.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
 fuzz="$here/build-fuzz"
 build="$here/build-test"
 readme="$here/build-readme"
