@@ -35,11 +35,7 @@ std::string defaultFolder() {
 #ifdef STOCKGAME_INSTALL_DATA
     if (isFolder(STOCKGAME_INSTALL_DATA)) return STOCKGAME_INSTALL_DATA;
 #endif
-#ifdef STOCKGAME_SOURCE_DATA
-    return STOCKGAME_SOURCE_DATA;
-#else
-    return "data";
-#endif
+    return checkoutDataFolder();
 }
 
 } // namespace

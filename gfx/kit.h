@@ -103,6 +103,7 @@ void textModeMessage(const std::string& text); // a message of the text screen
 std::string dataPath(const std::string& name);
 void setDataFolder(const std::string& folder);
 const std::string& dataFolder(); // the folder dataPath() looks in
+const char* checkoutDataFolder(); // the data folder of the source tree the program was built from
 
 // What the port this build runs on is made with, and where its notes are: three lines for the
 // credits.

@@ -185,7 +185,7 @@ void restoreFiles() {
 // one on its last day and one beyond rescue. The score table has room below 9000.
 void seedFiles() {
     const std::string source =
-        std::string(STOCKGAME_SOURCE_DATA) + "/../tests/fuzz/corpus/save/started_game";
+        std::string(checkoutDataFolder()) + "/../tests/fuzz/corpus/save/started_game";
     std::string name;
     GameState begun;
     if (!decodeSaveFile(readAll(source), name, begun)) fault("cannot read " + source);

@@ -57,7 +57,7 @@ inline void writeFile(const std::string& name, const uint8_t* data, size_t size)
 
 // Copies a file of the shipped data into the fuzz data folder.
 inline void copyShipped(const std::string& name) {
-    std::filesystem::copy_file(std::filesystem::path(STOCKGAME_SOURCE_DATA) / name, folder() / name,
+    std::filesystem::copy_file(std::filesystem::path(checkoutDataFolder()) / name, folder() / name,
                                std::filesystem::copy_options::overwrite_existing);
 }
 
@@ -66,7 +66,7 @@ inline void copyShipped(const std::string& name) {
 inline const std::string& shippedFolder() {
     static const std::string shipped = [] {
         const auto to = folder() / "shipped";
-        std::filesystem::copy(STOCKGAME_SOURCE_DATA, to,
+        std::filesystem::copy(checkoutDataFolder(), to,
                               std::filesystem::copy_options::recursive |
                                   std::filesystem::copy_options::overwrite_existing);
         cachePictures(to.string());

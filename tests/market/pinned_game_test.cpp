@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path PINNED = fs::path(__FILE__).parent_path() / "pinned";
+const fs::path PINNED = fs::path(sourceDataFolder()).parent_path() / "tests" / "market" / "pinned";
 
 // FNV-1a over everything the day reports that the slot file does not hold.
 struct DayDigest {

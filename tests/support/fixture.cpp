@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-std::string sourceDataFolder() { return STOCKGAME_SOURCE_DATA; }
+std::string sourceDataFolder() { return checkoutDataFolder(); }
 
 std::string freshTestFolder(const std::string& suffix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

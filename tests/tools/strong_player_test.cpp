@@ -147,7 +147,7 @@ TEST(StrongPlayer, ViewReadsTheScreensFigures) {
 // The player's file reaches nothing but the tool's own declarations: no game state, no rules.
 TEST(StrongPlayer, ItsSourceIncludesNoGameState) {
     for (const char* file : {"strong_player.cpp", "balance.h", "screen_view.h"}) {
-        std::ifstream in(std::string(STOCKGAME_SOURCE_DIR) + "/tools/balance/" + file);
+        std::ifstream in(std::string(checkoutDataFolder()) + "/../tools/balance/" + file);
         ASSERT_TRUE(in) << file;
         std::string line;
         while (std::getline(in, line)) {

@@ -7,6 +7,7 @@
 //           [--search N] [--search-seed S] [--reserve CASH] [--holdings N] [--gain FACTOR]
 //
 // A scenario FILE is a game file ("marquel1.dat") or a generator table ("scenario1.txt").
+#include "gfx/kit.h"
 #include "tools/balance/balance.h"
 #include "tools/balance/report.h"
 
@@ -18,7 +19,7 @@
 namespace {
 
 struct Options {
-    std::string data = STOCKGAME_SOURCE_DATA;
+    std::string data = checkoutDataFolder();
     std::string scenario[3];
     int games = 1000;
     int years = 1;
