@@ -69,12 +69,18 @@ if [ $# -gt 0 ]; then
   exec ctest --output-on-failure -j "$jobs" "$@"
 fi
 status=0
-# The whole game through the window runs beside the others (it spends its minutes waiting on
-# the game's pauses) and its whole log is shown after theirs, so that the log lists its
-# screenshots whether it passes or not.
-ctest --output-on-failure -V -R '^window_e2e_full$' >"$build/e2e_full.log" 2>&1 &
-e2e=$!
-ctest --output-on-failure -j "$jobs" -E '^window_e2e_full$' || status=$?
-wait "$e2e" || status=$?
-cat "$build/e2e_full.log"
+# The whole game through the window is shown in full after the others, so that the log lists
+# its screenshots whether it passes or not. With cores to spare it runs beside them (it spends
+# its minutes waiting on the game's pauses); on fewer it would crowd the browsers' tests, so it
+# comes last.
+if [ "$jobs" -ge 4 ]; then
+  ctest --output-on-failure -V -R '^window_e2e_full$' >"$build/e2e_full.log" 2>&1 &
+  e2e=$!
+  ctest --output-on-failure -j "$jobs" -E '^window_e2e_full$' || status=$?
+  wait "$e2e" || status=$?
+  cat "$build/e2e_full.log"
+else
+  ctest --output-on-failure -j "$jobs" -E '^window_e2e_full$' || status=$?
+  ctest --output-on-failure -V -R '^window_e2e_full$' || status=$?
+fi
 exit $status

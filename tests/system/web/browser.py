@@ -39,7 +39,9 @@ sys.path.insert(0, COMMON)
 from screen import palette, pcx_picture  # noqa: E402,F401
 
 W, H = 320, 200
-TIMEOUT_S = float(os.environ.get("WEB_TIMEOUT_S", "30"))
+# The longest wait for what must come. A worker's install (the site's files fetched and kept)
+# took over 30 s on two loaded cores with WebKit and Firefox beside the window tests.
+TIMEOUT_S = float(os.environ.get("WEB_TIMEOUT_S", "60"))
 CHROMIUM_FLAGS = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
