@@ -70,16 +70,38 @@ def wait_for(b, script, what):
     raise Failure(f"{what} within {TIMEOUT_S} s")
 
 
+KEPT_STATE = """
+    const registration = await navigator.serviceWorker.getRegistration();
+    const names = await caches.keys();
+    const kept = names.length === 1 ? (await (await caches.open(names[0])).keys()).length : 0;
+    const worker = w => w ? w.state : 'none';
+    return `controller ${navigator.serviceWorker.controller ? 'yes' : 'none'}, active ` +
+           `${worker(registration && registration.active)}, waiting ` +
+           `${worker(registration && registration.waiting)}, ${names.length} caches, ` +
+           `${kept} files kept`;"""
+
+
+def kept_state(b):
+    return b.js_async("const done = arguments[arguments.length - 1];"
+                      "Promise.resolve().then(async () => {" + KEPT_STATE + "})"
+                      ".then(done, e => done(String(e)));")
+
+
+def is_kept(state):
+    return (isinstance(state, str) and state.startswith("controller yes, active activated,")
+            and " 1 caches, " in state and not state.endswith(" 0 files kept"))
+
+
 def wait_kept(b):
     """The worker of this version active, controlling the page, every file in its cache."""
-    wait_for(b, """
-        const registration = await navigator.serviceWorker.getRegistration();
-        if (!navigator.serviceWorker.controller || !registration || !registration.active ||
-            registration.active.state !== 'activated') return false;
-        const names = await caches.keys();
-        return names.length === 1 &&
-               (await (await caches.open(names[0])).keys()).length > 0;""",
-             "no service worker keeps the site")
+    deadline = time.time() + TIMEOUT_S
+    while True:
+        state = kept_state(b)
+        if is_kept(state):
+            return
+        if time.time() > deadline:
+            raise Failure(f"no service worker keeps the site within {TIMEOUT_S} s ({state})")
+        time.sleep(0.2)
 
 
 def loaded(b):
