@@ -39,8 +39,8 @@ sys.path.insert(0, COMMON)
 from screen import palette, pcx_picture  # noqa: E402,F401
 
 W, H = 320, 200
-# The longest wait for what must come. A worker's install (the site's files fetched and kept)
-# took over 30 s on two loaded cores with WebKit and Firefox beside the window tests.
+# The longest wait for what must come, with room for two loaded cores; a passing test never
+# waits it out.
 TIMEOUT_S = float(os.environ.get("WEB_TIMEOUT_S", "60"))
 CHROMIUM_FLAGS = [
     "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
