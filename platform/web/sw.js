@@ -21,17 +21,13 @@ self.addEventListener('install', event => {
     Object.keys(FILES).map(name => new Request(name, { cache: 'no-cache' })))));
 });
 
-self.addEventListener('activate', () => {
+self.addEventListener('activate', event => {
   // No page of an older version is open now: their caches go, and the pages that came up
-  // without a worker (the first visit) are this version's already and are taken over. The
-  // activation waits for neither: on a busy machine WebKit can leave the deletion of the old
-  // cache, or the claim, unanswered while the page of the old version that just closed is still
-  // going away, and the worker would stay "activating", holding back every page's fetches.
-  self.clients.claim().catch(() => {});
-  caches.keys()
+  // without a worker (the first visit) are this version's already.
+  event.waitUntil(caches.keys()
     .then(keys => Promise.all(keys.filter(key => key.startsWith(PREFIX) && key !== CACHE)
       .map(key => caches.delete(key))))
-    .catch(() => {});
+    .then(() => self.clients.claim()));
 });
 
 self.addEventListener('fetch', event => {

@@ -256,14 +256,28 @@ def update(site, data, out):
         b.switch_to(old_tab)
         b.close_window()
         b.switch_to(fresh)
+        # Opened again until it runs the new version and finds it kept. WebKit on a busy
+        # machine can show a page that came up while the new worker activated that worker as
+        # "activating" for good; the next start sees it activated.
         deadline = time.time() + TIMEOUT_S
+        unkept = []
         while True:
             b.open(served.url)
             build, fetched = loaded(b)
-            if build["js"] != first[0]["js"] or time.time() > deadline:
-                break
+            state = kept_state(b)
+            if build["js"] != first[0]["js"]:
+                if is_kept(state):
+                    if unkept:
+                        note(f"kept at start {len(unkept) + 1} of the new version; the first "
+                             f"found {unkept[0]}")
+                    break
+                unkept.append(state)
+            if time.time() > deadline:
+                if build["js"] == first[0]["js"]:
+                    break
+                raise Failure(f"the next start of the new version finds no worker keeping the "
+                              f"site within {TIMEOUT_S} s ({kept_state(b)})")
             time.sleep(0.5)
-        wait_kept(b)
         names = set(new["files"])
         strays = [n for n in fetched if n not in names]
         if build["js"] not in names or build["wasm"] not in names or strays:
