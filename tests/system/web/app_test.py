@@ -24,6 +24,7 @@ while it waits.
                                            second (25 times on a canvas drawn as before too)
 """
 
+import contextlib
 import json
 import os
 import shutil
@@ -523,9 +524,9 @@ def strip_page(interval_ms=40, draw=True, kept=True):
             .replace("KEPT", str(kept).lower()))
 
 
-def page_shares(out, html, seconds):
-    """The (renderer, whole browser, seconds) shares of a page of our own over the two halves
-    of `seconds`, after it settled."""
+@contextlib.contextmanager
+def own_page(out, html):
+    """A browser on a page of our own, served from a scratch folder while it is open."""
     folder = tempfile.mkdtemp(prefix="stockgame-strip.")
     with open(os.path.join(folder, "index.html"), "w") as f:
         f.write(html)
@@ -533,12 +534,19 @@ def page_shares(out, html, seconds):
     b = Browser(out)
     try:
         b.open(site.url)
-        time.sleep(SETTLE_S)
-        return [processor_share(b, seconds / 2) for _ in range(2)]
+        yield b
     finally:
         b.close()
         site.close()
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def page_shares(out, html, seconds):
+    """The (renderer, whole browser, seconds) shares of a page of our own over the two halves
+    of `seconds`, after it settled."""
+    with own_page(out, html) as b:
+        time.sleep(SETTLE_S)
+        return [processor_share(b, seconds / 2) for _ in range(2)]
 
 
 SETTLE_S = 5

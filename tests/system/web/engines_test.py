@@ -32,9 +32,7 @@ scenarios of the other scripts run as they are in Chromium.
 """
 
 import os
-import shutil
 import sys
-import tempfile
 import time
 
 sys.dont_write_bytecode = True
@@ -155,18 +153,8 @@ setInterval(() => { square.style.background = ++n % 2 ? '#0f0' : '#f00'; }, 40);
 
 
 def bare_page(out, seconds, html):
-    folder = tempfile.mkdtemp(prefix="stockgame-strip.")
-    with open(os.path.join(folder, "index.html"), "w") as f:
-        f.write(html)
-    served = Site(folder)
-    b = Browser(out)
-    try:
-        b.open(served.url)
+    with app_test.own_page(out, html) as b:
         return cheaper(b, seconds)
-    finally:
-        b.close()
-        served.close()
-        shutil.rmtree(folder, ignore_errors=True)
 
 
 def ticker_cost(site, data, out, seconds=30.0):
