@@ -299,13 +299,22 @@ class Page:
 
     def frame(self):
         """The first canvas as W*H (r, g, b) tuples, row by row."""
-        data = self.js("""
+        read = """
             const c = document.querySelector('canvas');
             const d = """ + SCREEN + """.getImageData(0, 0, c.width, c.height).data;
             let s = '';
             for (let i = 0; i < d.length; i += 0x8000)
               s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-            return btoa(s);""")
+            return btoa(s);"""
+        try:
+            data = self.js(read)
+        except Exception as e:  # noqa: BLE001 each engine's driver says it its own way
+            # the page went away under the read (a reload it started itself, "Start again"):
+            # read the page that follows
+            if "unload" not in str(e):
+                raise
+            time.sleep(0.5)
+            data = self.js(read)
         raw = base64.b64decode(data)
         if len(raw) != W * H * 4:
             raise Failure(f"the canvas holds {len(raw) // 4} pixels, not {W}x{H}")
