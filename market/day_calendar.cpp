@@ -76,7 +76,7 @@ void recordHistory() {
         game.priceHistory[HISTORY_DAYS * (k - 1) + 1] = toSingle(dayChangeToCents(game.stock[k]));
 }
 
-std::string tickerPiece(int k, double change) {
+std::string tickerPiece(int k, float change) {
     const std::string& name = game.stock[k].name;
     const std::string shortName =
         name.size() > 3 ? name.substr(3, TICKER_NAME_WIDTH) : std::string();
@@ -89,8 +89,10 @@ void buildTickerText() {
     // On boom days every stock moves together: the ticker names only the day.
     if (game.marketEvent == 0) {
         for (int k = 1; k <= STOCK_COUNT; k++) {
+            // The rise is weighed to the cent, then shown as the price change it is: a single,
+            // as the history holds it (a double would write 0.56 as .5600000000000001).
             const double change = dayChangeToCents(game.stock[k]);
-            if (change > TICKER_RISE_ABOVE) game.tickerText += tickerPiece(k, change);
+            if (change > TICKER_RISE_ABOVE) game.tickerText += tickerPiece(k, toSingle(change));
         }
     }
     game.tickerWidth = toInt16(8.0 * double(game.tickerText.size()));

@@ -43,7 +43,7 @@ bool countWeekDay();           // true when the week is full and the expenses ar
 void endWeek();
 bool countDay(); // true when the day passes the length of the game
 void recordHistory();
-std::string tickerPiece(int k, double change);
+std::string tickerPiece(int k, float change); // the rise shown as a price
 void buildTickerText();
 
 // The weekly bill: three expense lines and the loan interest of the week.

@@ -201,12 +201,35 @@ TEST_F(DayRules, TickerPieces) {
     EXPECT_EQ(game.tickerWidth, 96);
 }
 
+// A rise is a change of a price and shows as a price does: 0.56 as ".56", never in the digits
+// of a double, which would push the bracket and the name out of the piece's 15 characters.
+TEST_F(DayRules, TickerRisesShowAsPrices) {
+    const struct {
+        float price; // from 10.00
+        const char* piece;
+    } cases[] = {
+        {10.15f, " [ \xFD .15] DEFGH"}, {10.25f, " [ \xFD .25] DEFGH"},
+        {10.56f, " [ \xFD .56] DEFGH"}, {10.69f, " [ \xFD .69] DEFGH"},
+        {10.81f, " [ \xFD .81] DEFGH"}, {10.94f, " [ \xFD .94] DEFGH"},
+        {11.5f, " [ \xFD 1.5] DEFGH"},  {18.37f, " [ \xFD 8.37] DEFG"},
+        {22.34f, " [ \xFD 12.34] DEF"}, {10.14f, ""}, // 14 cents is not above 0.14
+    };
+    for (const auto& c : cases) {
+        setUpQuietMarket();
+        game.dayNumber = 5;
+        game.stock[28].name = "ABCDEFGHIJKLMNO";
+        game.stock[28].price = c.price;
+        buildTickerText();
+        EXPECT_EQ(game.tickerText, "DAY 5       " + std::string(c.piece)) << c.price;
+    }
+}
+
 TEST_F(DayRules, ATickerPieceIsAlwaysFifteenCharacters) {
     game.stock[1].name = "AB";
-    EXPECT_EQ(tickerPiece(1, 0.15), " [ \xFD .15]      ");
+    EXPECT_EQ(tickerPiece(1, 0.15f), " [ \xFD .15]      ");
     game.stock[1].name = "ABCD";
-    EXPECT_EQ(tickerPiece(1, 1.5), " [ \xFD 1.5] D    ");
-    EXPECT_EQ(tickerPiece(1, 123456.78).size(), 15u);
+    EXPECT_EQ(tickerPiece(1, 1.5f), " [ \xFD 1.5] D    ");
+    EXPECT_EQ(tickerPiece(1, 123456.78f).size(), 15u);
 }
 
 } // namespace

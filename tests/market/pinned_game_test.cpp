@@ -141,9 +141,9 @@ TEST_P(PinnedSlots, LoadAgainThroughTheLoadScreen) {
 const PinnedGame PINNED_GAMES[] = {
     // Ten years of a player who holds every stock, saves and borrows: prices, dividends,
     // interest, the weekly bill with loan interest, the history.
-    {"rich_normal_1.sav", 1, 200000, 1.8f, 3650, true, 20261223, 0x58c139ee3643ba5bull, 3650},
-    {"rich_pro_2.sav", 2, 200000, 0.9f, 3650, true, 77, 0xa85f18d248b5e764ull, 3650},
-    {"rich_easy_2.sav", 2, 200000, 2.1f, 3650, true, 4242, 0xe86aa15b73c50c82ull, 3650},
+    {"rich_normal_1.sav", 1, 200000, 1.8f, 3650, true, 20261223, 0xa77f04347420e390ull, 3650},
+    {"rich_pro_2.sav", 2, 200000, 0.9f, 3650, true, 77, 0xb2e93edab2080c24ull, 3650},
+    {"rich_easy_2.sav", 2, 200000, 2.1f, 3650, true, 4242, 0x1776a363eda0b746ull, 3650},
     // A player who never trades on a ten-year game: the bill, the forced loan and ruin.
     {"idle_easy_1.sav", 1, 5000, 2.1f, 3650, false, 9, 0x85626d56bc2747d8ull, 223},
 };
