@@ -52,7 +52,8 @@ cmake -S "$here" -B "$fuzz" -DCMAKE_CXX_COMPILER=clang++ -DSTOCKGAME_FUZZ=ON \
 cmake --build "$fuzz" -j "$jobs"
 
 
-"$here/web.sh" --build-only >/dev/null
+# The browser version's site (build-web/site) and its unit tests for Node.js (build-web-tests).
+"$here/web.sh" --build-only --tests >/dev/null
 
 # The Windows version (build-windows: the zip, and the unit tests cross-built), run under Wine.
 STOCKGAME_JOBS="$jobs" "$here/windows.sh" --tests >/dev/null
@@ -61,6 +62,7 @@ windows_zip=$(ls "$here"/build-windows/stockgame-*-windows-x64.zip)
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON -DSTOCKGAME_WERROR=ON \
   -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$readme" -DSTOCKGAME_PACKAGE_DEB="$deb" \
   -DSTOCKGAME_WEB_SITE="$here/build-web/site" -DSTOCKGAME_WINDOWS_ZIP="$windows_zip" \
+  -DSTOCKGAME_WEB_TESTS_BIN="$here/build-web-tests" \
   -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" >/dev/null
 cmake --build "$build" -j "$jobs"
 

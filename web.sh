@@ -4,6 +4,13 @@
 # http://127.0.0.1:8080/ with a plain static server. `./web.sh --build-only` only builds; the
 # folder can go on any static web host (one that serves the .gz or .br copies beside the big
 # files moves a tenth of the bytes).
+#
+# `--tests` also builds the unit tests with the same compiler, for Node.js, into
+# build-web-tests/tests/test_*.js (warnings as errors, as our own builds have them), so that the
+# pinned games and the rules run on the browser's own arithmetic; the test build runs them.
+# GoogleTest (Debian's googletest sources) and libpng and zlib (Debian's source packages, as
+# windows.sh fetches them) are built for it once, into a cache kept between runs and keyed by
+# their versions: ${STOCKGAME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/web}.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build-web"
@@ -11,16 +18,88 @@ site="$build/site"
 port=8080
 
 build_only=0
+tests=0
 for arg in "$@"; do
   case $arg in
   --build-only) build_only=1 ;;
-  *) echo "usage: $0 [--build-only]" >&2; exit 2 ;;
+  --tests) tests=1 ;;
+  *) echo "usage: $0 [--build-only] [--tests]" >&2; exit 2 ;;
   esac
 done
 
 source "$here/scripts/need-packages.sh"
 need_packages emscripten cmake make python3 python3-markdown brotli build-essential libpng-dev
+[ "$tests" = 1 ] && need_packages googletest nodejs dpkg-dev
 jobs="${STOCKGAME_JOBS:-$(nproc)}"
+
+# --- the unit tests for Node.js (--tests) ---------------------------------------------------
+
+# GoogleTest, zlib and libpng for the browser's compiler, once, into the cache.
+test_libraries() {
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  source "$here/scripts/debian-sources.sh"
+  add_source_entries
+  local png_version zlib_version gtest_version compiler_version key recipe=1
+  png_version=$(source_version libpng1.6)
+  zlib_version=$(source_version zlib)
+  [ -n "$png_version" ] && [ -n "$zlib_version" ] ||
+    { echo "web.sh: a source package is not offered (libpng1.6, zlib)" >&2; exit 1; }
+  gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+  compiler_version=$(emcc -dumpversion)
+  key="png-$png_version.zlib-$zlib_version.gtest-$gtest_version.emcc-$compiler_version.r$recipe"
+  key=${key//[:~]/_}
+  cache="${STOCKGAME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/web}/$key"
+  prefix="$cache/prefix"
+  mkdir -p "$cache"
+  exec 9>"$cache/lock" # one build of the cache at a time
+  flock 9
+  if [ ! -f "$cache/libraries.done" ]; then
+    local work="$cache/work" log="$cache/work.log"
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work/src" "$work/zlib" "$prefix/include" "$prefix/lib"
+    echo "Building GoogleTest, zlib $zlib_version and libpng $png_version for the browser's compiler"
+    (
+      set -e
+      cd "$work/src"
+      apt-get source -qq -o APT::Sandbox::User=root "libpng1.6=$png_version" "zlib=$zlib_version"
+      cd "$work"
+      emcmake cmake -S /usr/src/googletest -B gtest -DBUILD_GMOCK=OFF -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS=-fexceptions -DCMAKE_INSTALL_PREFIX="$prefix"
+      cmake --build gtest -j "$jobs"
+      cmake --install gtest
+      # zlib's library alone, from its sources as they stand
+      local zlib_src
+      zlib_src=$(find "$work/src" -maxdepth 1 -type d -name 'zlib-*')
+      cp "$zlib_src/zlib.h" "$prefix/include/"
+      cp "$zlib_src/zconf.h.included" "$prefix/include/zconf.h" 2>/dev/null ||
+        cp "$zlib_src/zconf.h" "$prefix/include/zconf.h"
+      for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast \
+        inflate inftrees trees uncompr zutil; do
+        echo "$c"
+      done | xargs -P "$jobs" -I{} emcc -O2 -I"$prefix/include" -c "$zlib_src/{}.c" -o zlib/{}.o
+      emar rcs "$prefix/lib/libz.a" zlib/*.o
+      emcmake cmake -S "$(find "$work/src" -maxdepth 1 -type d -name 'libpng1.6-*')" -B png \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DPNG_SHARED=OFF \
+        -DPNG_STATIC=ON -DPNG_EXECUTABLES=OFF -DPNG_TESTS=OFF \
+        -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+      cmake --build png -j "$jobs"
+      cmake --install png
+    ) >"$log" 2>&1 || { cat "$log" >&2; exit 1; }
+    rm -rf "$work" "$log"
+    touch "$cache/libraries.done"
+  fi
+  flock -u 9
+}
+
+build_tests() {
+  test_libraries
+  local tests_build="$here/build-web-tests"
+  emcmake cmake -S "$here" -B "$tests_build" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_NODE_TESTS=ON \
+    -DSTOCKGAME_WERROR=ON -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+  cmake --build "$tests_build" -j "$jobs"
+  echo "The unit tests for Node.js are in $tests_build/tests"
+}
 
 # The icons come from the desktop's own icon tool, built natively once.
 native="$build/native"
@@ -35,6 +114,7 @@ emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
   -DSTOCKGAME_WEB_ICONS="$build/icons" >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "The browser version is in $site"
+[ "$tests" = 1 ] && build_tests
 [ "$build_only" = 1 ] && exit 0
 
 echo "Serving it on http://127.0.0.1:$port/ (Ctrl+C stops)"

@@ -207,7 +207,11 @@ TEST_F(HighScoresTest, MissingOrShortFileGivesAFreshTable) {
 
 TEST_F(HighScoresTest, FileIsReplacedNotRewrittenInPlace) {
     writeFileBytes("Hiscore.dat", fileOf(BASE));
-    fs::create_hard_link("Hiscore.dat", "Hiscore.old");
+    // A second name for the old file shows whether it was rewritten in place; a file system
+    // without hard links (Node's, under the WebAssembly tests) cannot tell.
+    std::error_code noLinks;
+    fs::create_hard_link("Hiscore.dat", "Hiscore.old", noLinks);
+    if (noLinks) GTEST_SKIP() << "no hard links here: " << noLinks.message();
     EXPECT_TRUE(showWith(5000, 0, {key("Z"), key(KEY_ENTER), ANY_KEY}));
     EXPECT_EQ(readFileBytes("Hiscore.old"), fileOf(BASE));
     EXPECT_EQ(readFileBytes("Hiscore.dat"), fileOf(withEntry(BASE, 1, {"Z", 5000})));
