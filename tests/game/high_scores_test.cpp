@@ -190,6 +190,10 @@ TEST_F(HighScoresTest, MissingOrShortFileGivesAFreshTable) {
     for (const size_t size : {size_t{0}, size_t{229}}) {
         SCOPED_TRACE(size);
         fs::remove("Hiscore.dat");
+        for (size_t i = 1; i <= 10; i++) { // an earlier table, to the tenth place
+            hiscoreName[i] = "EARLIER";
+            hiscoreScore[i] = 100;
+        }
         std::vector<uint8_t> bytes = fileOf(BASE);
         bytes.resize(size);
         if (size > 0) writeFileBytes("Hiscore.dat", bytes);

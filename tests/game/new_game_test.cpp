@@ -122,9 +122,9 @@ TEST_F(NewGame, BackingOutKeepsTheResetValuesOnly) {
     game.loan = 20;
     game.tickerMode = 2;
     game.autoNewspaper = 0.125f;
-    game.stock[3].name = "OLD NAME";
-    game.stock[3].price = 12;
-    game.stock[3].strikeDays = 4; // a running strike outlives the game
+    game.stock[STOCK_COUNT].name = "OLD NAME"; // the last company, as every one
+    game.stock[STOCK_COUNT].price = 12;
+    game.stock[STOCK_COUNT].strikeDays = 4; // a running strike outlives the game
     const struct {
         const char* what;
         std::vector<Step> steps;
@@ -154,9 +154,9 @@ TEST_F(NewGame, BackingOutKeepsTheResetValuesOnly) {
         EXPECT_EQ(game.tickerText, WELCOME_TICKER);
         EXPECT_EQ(game.tickerWidth, 456);
         EXPECT_EQ(game.tickerX, 320);
-        EXPECT_EQ(game.stock[3].name, "");
-        EXPECT_EQ(game.stock[3].price, 0);
-        EXPECT_EQ(game.stock[3].strikeDays, 4);
+        EXPECT_EQ(game.stock[STOCK_COUNT].name, "");
+        EXPECT_EQ(game.stock[STOCK_COUNT].price, 0);
+        EXPECT_EQ(game.stock[STOCK_COUNT].strikeDays, 4);
         EXPECT_TRUE(fadedOut());
         EXPECT_EQ(pixelAt(150, 100), 0);
     }

@@ -174,6 +174,8 @@ TEST(SaveFileLoad, RefusesFiguresNoGameCanReach) {
          [](HandFile& f) { f.f64(114, std::numeric_limits<double>::quiet_NaN()); }},
         {"infinite price",
          [](HandFile& f) { f.f32(138 + 103 * 5 + 23, std::numeric_limits<float>::infinity()); }},
+        {"the last company's shares not a number",
+         [](HandFile& f) { f.f32(138 + 103 * 27 + 39, std::numeric_limits<float>::quiet_NaN()); }},
         {"history not a number",
          [](HandFile& f) { f.f32(3022 + 4 * 1679, std::numeric_limits<float>::quiet_NaN()); }},
     };

@@ -70,6 +70,13 @@ TEST_F(SlotScreens, SaveWritesTheSlotAndTheIndex) {
     EXPECT_TRUE(showsText(padded("Week one 2"), 70, NAME_Y[2], 47, 27));
 }
 
+TEST_F(SlotScreens, EverySlotShowsItsName) {
+    for (int s = 1; s <= 4; s++) saveAs(s, "Slot " + std::to_string(s));
+    EXPECT_FALSE(run(loadGame, {}));
+    for (int s = 1; s <= 4; s++)
+        EXPECT_TRUE(showsText(padded("Slot " + std::to_string(s)), 70, NAME_Y[s], 47, 27)) << s;
+}
+
 TEST_F(SlotScreens, LeavingWithoutSavingTouchesNothing) {
     saveAs(3, "OLD");
     const std::vector<uint8_t> old = readFileBytes("game3.sav");

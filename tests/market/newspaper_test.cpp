@@ -95,6 +95,13 @@ TEST_F(Newspaper, AStrikeListRunsOffTheBottom) {
     EXPECT_TRUE(showsText("COMPANY N  (7)", 90, 197, 9, 15));
 }
 
+TEST_F(Newspaper, TheLastCompanyOnStrikeIsListed) {
+    game.stock[STOCK_COUNT].name = "CO COMPANY LAST";
+    game.stock[STOCK_COUNT].strikeDays = 4;
+    openPaper();
+    EXPECT_TRUE(showsText("COMPANY LAS(4)", 90, 119, 9, 15));
+}
+
 TEST_F(Newspaper, OpenedAgainItReadsTheSame) {
     game.marketEvent = 0.13f;
     game.disasterRoll = 1;

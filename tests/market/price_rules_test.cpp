@@ -243,6 +243,36 @@ TEST_F(PriceRules, FoodDisasterDaysWaitForABoom) {
     EXPECT_FLOAT_EQ(game.stock[2].price, 11.3f);
 }
 
+TEST_F(PriceRules, TheLastCompanyFollowsItsSector) {
+    DayDraws goldDay, oilDay, boomDay;
+    goldDay.gold = DRAW_GOLD_DAY;
+    goldDay.goldChange = drawGoldChange(3);
+    oilDay.oil = 1.5 / 5;        // oil moves
+    oilDay.oilChange = 8.5 / 10; // +3 percent
+    boomDay.marketEvent = DRAW_BOOM_UP_13;
+    const struct {
+        const char* what;
+        float sector;
+        int16_t disasterDays;
+        const DayDraws& draws;
+        float price;
+    } cases[] = {
+        {"gold", 1, 0, goldDay, 10.3f},
+        {"oil", 3, 0, oilDay, 10.3f},
+        {"a food disaster pending on a boom day", 2, 6, boomDay, 11.4f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpQuietMarket();
+        Stock& last = game.stock[STOCK_COUNT];
+        last.sector = c.sector;
+        last.disasterDays = c.disasterDays;
+        scriptDraws(c.draws.list());
+        moveMarket();
+        EXPECT_FLOAT_EQ(last.price, c.price);
+    }
+}
+
 TEST_F(PriceRules, AQuietDayMovesNothing) {
     scriptDraws(DayDraws().list());
     const MarketDay day = moveMarket();
