@@ -59,7 +59,8 @@ TEST_F(DayRules, WeeklyBillAndTheSingleLoanRate) {
         float loanDays;
         double loan;
         double interest;
-    } cases[] = {{1, 3000, 29}, {7, 3000, 209}, {7, 10000, 699}, {0, 3000, 0}, {3, 0, 0}};
+    } cases[] = {{1, 3000, 29}, {7, 3000, 209},    {7, 10000, 699}, {0, 3000, 0},
+                 {3, 0, 0},     {7, 500000, 34999}}; // a whole week on the largest loan
     for (const auto& c : cases) {
         game.loanDays = c.loanDays;
         game.loan = c.loan;
