@@ -75,6 +75,30 @@ TEST_F(Bank, DepositShowsTheFiguresAndTheEntry) {
     EXPECT_TRUE(showsText("        ", 168, 92, 0, 0));
 }
 
+// The dialogs show the money in all sixteen digits of its double: the cash as the money panel
+// leaves it (the nearest double to 8.03 lies just below it), savings and loan as their sums
+// leave them (the nearest double to 0.07 lies just above it, and its seventeen places after
+// the point take the exponent form).
+TEST_F(Bank, TheDialogsShowTheMoneyInItsSixteenDigits) {
+    const struct {
+        const char* dialog;
+        void (*open)();
+        int cashX, cashY, otherX, otherY; // the other figure: savings, or the loan
+    } dialogs[] = {
+        {"deposit", depositDialog, 77, 79, 77, 58},
+        {"withdrawal", withdrawDialog, 129, 74, 129, 52},
+        {"loan", loanDialog, 77, 79, 77, 58},
+    };
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.dialog);
+        game.cash = 8.03;
+        game.savings = game.loan = 0.07; // 0.0700000000000000066613
+        EXPECT_FALSE(run(d.open, ""));
+        EXPECT_TRUE(showsText(" 8.029999999999999", d.cashX, d.cashY, 2, 0));
+        EXPECT_TRUE(showsText(" 7.000000000000001D-02", d.otherX, d.otherY, 2, 0));
+    }
+}
+
 TEST_F(Bank, TheDialogEndsWithTheMoneyPanel) {
     game.cash = 1000.999;
     game.savings = 0;

@@ -108,6 +108,7 @@ TEST(MoneyText, CutsTowardZeroToCentsInTheFixedForm) {
         {-0.001, "-.00"},
         {2.675, " 2.67"}, // 2.67499..98: sixteen digits give 2.675, then the cut
         {3000000.0, " 3000000"},
+        {8.03, " 8.02"}, // 8.0299999999999993605: sixteen digits give 8.029999999999999
     };
     for (const auto& c : cases) EXPECT_EQ(moneyText(c.value), c.text) << c.value;
 }
