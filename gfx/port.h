@@ -31,6 +31,8 @@ struct Backend {
     virtual void countEmptyLoop(double n) = 0;
     // The button state this readMouse call reports.
     virtual int16_t mouseButtons() = 0;
+    // Forgets the presses no read has reported yet; a button still held stays held.
+    virtual void dropPresses() = 0;
     // The program itself put the pointer somewhere (centre of a new range).
     virtual void pointerPlaced() {}
     virtual void beep() = 0;

@@ -21,6 +21,7 @@ struct Buttons {
     void change(int16_t bit, bool down);
     // What this readMouse call reports: the held buttons and any pressed since the last read.
     int16_t read();
+    void dropPresses() { pressed = 0; }
 };
 
 // What the next waitForInput may sleep on.

@@ -162,6 +162,7 @@ struct SdlBackend final : kit::Backend {
         waitedSinceRead = false;
         return buttons.read();
     }
+    void dropPresses() override { buttons.dropPresses(); }
 
     void pointerPlaced() override {
         if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
