@@ -386,6 +386,21 @@ struct SdlBackend final : kit::Backend {
         return any;
     }
 
+    static std::string keypadArrow(SDL_Keycode sym) {
+        switch (sym) {
+        case SDLK_KP_8:
+            return KEY_UP;
+        case SDLK_KP_2:
+            return KEY_DOWN;
+        case SDLK_KP_4:
+            return KEY_LEFT;
+        case SDLK_KP_6:
+            return KEY_RIGHT;
+        default:
+            return "";
+        }
+    }
+
     // The window's own keys (fullscreen, screenshot) act once and never reach the game.
     bool pressed(const SDL_Keysym& k) {
         const bool alt = (k.mod & KMOD_ALT) != 0;
@@ -422,6 +437,9 @@ struct SdlBackend final : kit::Backend {
             key = KEY_RIGHT;
             break;
         default:
+            // With Num Lock off the keypad's arrows are arrows, as in the browser.
+            if ((k.mod & KMOD_NUM) == 0) key = keypadArrow(k.sym);
+            if (!key.empty()) break;
             // Keypad digits count whether or not Num Lock gives them a text event too; that
             // text event, when it follows, is the same key and is dropped.
             if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9)
