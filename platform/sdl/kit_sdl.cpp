@@ -579,6 +579,33 @@ struct SdlBackend final : kit::Backend {
 
 SdlBackend* sdl = nullptr;
 
+// SDL's video drivers that show nothing, which it falls back to when it finds no display.
+bool showsNothing(const char* driver) {
+    for (const char* unseen : {"offscreen", "dummy", "evdev"})
+        if (driver && std::strcmp(driver, unseen) == 0) return true;
+    return false;
+}
+
+// "no display: ..." with the drivers SDL tried before the one that shows nothing, and the
+// display variables that are not set.
+std::string noDisplayMessage(const char* fallback) {
+    std::string tried;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || std::strcmp(driver, fallback) == 0) break;
+        tried += (tried.empty() ? "" : ", ") + std::string(driver);
+    }
+    std::string unset;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (!(value && *value)) unset += (unset.empty() ? "" : " and ") + std::string(variable);
+    }
+    std::string text = "stockgame: no display: SDL tried " + (tried.empty() ? "nothing" : tried);
+    if (!unset.empty()) text += " (" + unset + " not set)";
+    return text + " and found none to show the game on. SDL_VIDEODRIVER=" + fallback +
+           " runs it unseen.";
+}
+
 } // namespace
 
 // The display, GL and session-bus libraries keep buffers to the end of the process (some in
@@ -600,6 +627,15 @@ bool startWindowKit() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         sdldesktop::fatal(std::string("stockgame: cannot start the display: ") + SDL_GetError());
+        return false;
+    }
+    // A game that no one sees would wait for its keys for ever; a player who asked for such a
+    // driver (SDL_VIDEODRIVER) gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (showsNothing(driver) && !(asked && *asked)) {
+        sdldesktop::fatal(noDisplayMessage(driver));
+        SDL_Quit();
         return false;
     }
     sdldesktop::started();
