@@ -386,18 +386,20 @@ struct SdlBackend final : kit::Backend {
         return any;
     }
 
-    static std::string keypadArrow(SDL_Keycode sym) {
-        switch (sym) {
+    // With Num Lock off the keypad's arrows are arrows, as in the browser.
+    static SDL_Keycode keypadArrow(const SDL_Keysym& k) {
+        if (k.mod & KMOD_NUM) return k.sym;
+        switch (k.sym) {
         case SDLK_KP_8:
-            return KEY_UP;
+            return SDLK_UP;
         case SDLK_KP_2:
-            return KEY_DOWN;
+            return SDLK_DOWN;
         case SDLK_KP_4:
-            return KEY_LEFT;
+            return SDLK_LEFT;
         case SDLK_KP_6:
-            return KEY_RIGHT;
+            return SDLK_RIGHT;
         default:
-            return "";
+            return k.sym;
         }
     }
 
@@ -413,7 +415,7 @@ struct SdlBackend final : kit::Backend {
             return false;
         }
         std::string key;
-        switch (k.sym) {
+        switch (keypadArrow(k)) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             key = "\r";
@@ -437,9 +439,6 @@ struct SdlBackend final : kit::Backend {
             key = KEY_RIGHT;
             break;
         default:
-            // With Num Lock off the keypad's arrows are arrows, as in the browser.
-            if ((k.mod & KMOD_NUM) == 0) key = keypadArrow(k.sym);
-            if (!key.empty()) break;
             // Keypad digits count whether or not Num Lock gives them a text event too; that
             // text event, when it follows, is the same key and is dropped.
             if (k.sym >= SDLK_KP_1 && k.sym <= SDLK_KP_9)
