@@ -40,7 +40,7 @@ struct Backend {
     // The credits' three lines on what this build is made with and where its notes are.
     virtual std::array<std::string, 3> builtWith() const {
         return {"Screens and keys: the headless kit", "Tests: GoogleTest",
-                "Licence and notes: see README.md"};
+                "Licence and manual: man stockgame"};
     }
 };
 

@@ -111,7 +111,8 @@ void watchSignals(sigset_t signals) {
 
 namespace sdldesktop {
 
-const char* const NOTES = "Licence and notes: see README.md";
+// The manual page, which every install and the package hold, names the licence and the manual.
+const char* const NOTES = "Licence and manual: man stockgame";
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {
