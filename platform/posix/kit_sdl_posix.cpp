@@ -113,6 +113,14 @@ namespace sdldesktop {
 
 // The manual page, which every install and the package hold, names the licence and the manual.
 const char* const NOTES = "Licence and manual: man stockgame";
+const char* const FILES_HELP =
+    "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat and the screenshots\n"
+    "are kept in the game's own folder: $STOCKGAME_HOME, else $XDG_DATA_HOME/stockgame,\n"
+    "else ~/.local/share/stockgame. The game makes it when it is missing.\n";
+const char* const VARIABLES_HELP =
+    "  STOCKGAME_HOME            the game's own folder\n"
+    "  XDG_DATA_HOME, HOME       where the game's own folder is when STOCKGAME_HOME is unset\n"
+    "  DISPLAY, WAYLAND_DISPLAY  the display the window opens on\n";
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {

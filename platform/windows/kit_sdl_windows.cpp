@@ -69,6 +69,10 @@ bool endRequested() {
 }
 
 const char* const NOTES = "Licence and manual: see README.txt";
+const char* const FILES_HELP =
+    "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat, the screenshots and\n"
+    "stockgame.log are kept in %APPDATA%\\stockgame, which the game makes when it is missing.\n";
+const char* const VARIABLES_HELP = "  APPDATA                   where the game's folder is\n";
 
 // Appended with the time, so the log tells a player which start it was.
 void keep(const std::string& text) {
