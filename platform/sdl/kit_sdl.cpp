@@ -60,11 +60,12 @@ double secondsSinceMidnightNow() {
 }
 
 // The largest whole multiple of 320x240 up to three that fits the desktop.
+// The desktop says how large a window may open; the display's work area, how large it can.
 int windowScale() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DEFAULT_SCALE;
-    const int fit = std::min(usable.w / ASPECT_W, usable.h / ASPECT_H);
-    return std::clamp(fit, 1, DEFAULT_SCALE);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return std::min(DEFAULT_SCALE, sdldesktop::MOST_WINDOW_SCALE);
+    return kit::windowScale(usable.w, usable.h, sdldesktop::MOST_WINDOW_SCALE);
 }
 
 struct SdlBackend final : kit::Backend {

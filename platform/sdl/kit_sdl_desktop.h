@@ -23,6 +23,9 @@ bool endRequested();
 void keep(const std::string& text);
 // The window cannot be shown: kept as above and, on Windows, shown in a message box.
 void fatal(const std::string& text);
+// The largest whole scale of the 320x240 picture a new window opens at, if the screen's work
+// area holds it.
+extern const int MOST_WINDOW_SCALE;
 // Where the player finds the licence and the manual, as the credits say it.
 extern const char* const NOTES;
 // What --help says of where the player's files are kept, and the variables that choose it,
