@@ -58,7 +58,7 @@ bool holdsOwnFiles(const fs::path& folder) {
 
 // The start folders whose saves the player has been told about, a line each in the game's own
 // folder (the working folder by then): the word comes once for each folder, not at every start.
-constexpr char TOLD_FILE[] = "saves-elsewhere.txt";
+constexpr char TOLD_FILE[] = "saves-elsewhere.told";
 bool firstTimeFor(const fs::path& start) {
     std::ifstream told(TOLD_FILE);
     for (std::string line; std::getline(told, line);)
