@@ -125,8 +125,8 @@ void watchSignals(sigset_t signals) {
 
 namespace sdldesktop {
 
-// The manual page, which every install and the package hold, names the licence and the manual.
 const int MOST_WINDOW_SCALE = 3;
+// The manual page, which every install and the package hold, names the licence and the manual.
 const char* const NOTES = "Licence and manual: man stockgame";
 const char* const FILES_HELP =
     "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat and the screenshots\n"
