@@ -26,8 +26,11 @@ void fadeOut() {
     fadePalette(palette, FADE_FIRST, FADE_LAST, -FADE_SPEED);
 }
 
+// A click that came while the last screen read only keys is dropped with the typed-ahead
+// keys, so that it cannot pass the screen that has just faded in.
 void flushKeyboard() {
     for (int i = 0; i <= 33; i++) readKey();
+    dropButtonPresses();
 }
 
 void fatalPictureError() {

@@ -27,20 +27,27 @@ void advanceDay() {
         endWeek();
     }
     // The end of the period and ruin both end the game, but the rest of the day still runs.
-    if (countDay()) {
+    // After the closing screens and the score table the palette stays faded out: the rules
+    // of the day go on without their windows, which no one could see, and the score table is
+    // the last thing the finished game shows.
+    const bool over = countDay();
+    if (over) {
         fadeOut();
         endOfGameScreen();
         showHighScores();
         ProgramMode = MODE_MAIN_MENU;
     }
-    rescueIfOverdrawn();
+    if (over)
+        rescueMoney();
+    else
+        rescueIfOverdrawn();
     // A cash of exactly 0 is not ruin.
     if (game.cash < 0) {
-        ruinScreen();
+        if (!over) ruinScreen();
         ProgramMode = MODE_MAIN_MENU;
     }
     recordHistory();
     buildTickerText();
-    if (game.autoNewspaper == NEWSPAPER_ON) showNewspaper();
+    if (game.autoNewspaper == NEWSPAPER_ON && !over) showNewspaper();
     busyDelay(6);
 }

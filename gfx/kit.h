@@ -82,6 +82,8 @@ void showMouse();
 void hideMouse();
 void readMouse(int16_t& x, int16_t& y, int16_t& buttons); // bit 0 left, 1 right, 2 middle
 void setMouseRange(int x1, int y1, int x2, int y2);       // also moves the pointer to the middle
+// Forgets the clicks that came while no screen read the buttons; a button held stays held.
+void dropButtonPresses();
 
 // --- keyboard, clock, sound, messages -------------------------------------------------------
 // One key from the keyboard buffer without waiting: "" when none, one character, or an
@@ -102,7 +104,7 @@ void textModeMessage(const std::string& text); // a message of the text screen
 // Full path of a read-only file of the data folder ("stock.fnt", "pcx/light.pcx").
 std::string dataPath(const std::string& name);
 void setDataFolder(const std::string& folder);
-const std::string& dataFolder(); // the folder dataPath() looks in
+const std::string& dataFolder();  // the folder dataPath() looks in
 const char* checkoutDataFolder(); // the data folder of the source tree the program was built from
 
 // What the port this build runs on is made with, and where its notes are: three lines for the

@@ -82,6 +82,10 @@ void readMouse(int16_t& x, int16_t& y, int16_t& buttons) {
     y = kit::pointer.y;
 }
 
+void dropButtonPresses() {
+    kit::backend().dropPresses();
+}
+
 void setMouseRange(int x1, int y1, int x2, int y2) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);

@@ -31,6 +31,8 @@ struct Backend {
     virtual void countEmptyLoop(double n) = 0;
     // The button state this readMouse call reports.
     virtual int16_t mouseButtons() = 0;
+    // Forgets the presses no read has reported yet; a button still held stays held.
+    virtual void dropPresses() = 0;
     // The program itself put the pointer somewhere (centre of a new range).
     virtual void pointerPlaced() {}
     virtual void beep() = 0;
@@ -38,7 +40,7 @@ struct Backend {
     // The credits' three lines on what this build is made with and where its notes are.
     virtual std::array<std::string, 3> builtWith() const {
         return {"Screens and keys: the headless kit", "Tests: GoogleTest",
-                "Licence and notes: see README.md"};
+                "Licence and manual: man stockgame"};
     }
 };
 

@@ -36,6 +36,11 @@ void pointAtPicture(double x, double y, double left, double top, double width, d
     placePointer(std::clamp(px, 0, SCREEN_W - 1), std::clamp(py, 0, SCREEN_H - 1));
 }
 
+int windowScale(int areaW, int areaH, int most) {
+    constexpr int STEP_W = 320, STEP_H = 240; // 200 lines shown as tall as 240
+    return std::clamp(std::min(areaW / STEP_W, areaH / STEP_H), 1, std::max(most, 1));
+}
+
 std::string screenshotName(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "stockgame-%03d.png", n);

@@ -21,6 +21,7 @@ struct Buttons {
     void change(int16_t bit, bool down);
     // What this readMouse call reports: the held buttons and any pressed since the last read.
     int16_t read();
+    void dropPresses() { pressed = 0; }
 };
 
 // What the next waitForInput may sleep on.
@@ -50,6 +51,10 @@ struct WaitNotes {
 // (left, top, width, height, in the same units); a position beside it goes to the nearest
 // edge, and the kit then keeps it inside the mouse range. Nothing while nothing is shown.
 void pointAtPicture(double x, double y, double left, double top, double width, double height);
+
+// The whole scale a new window shows the 4:3 picture at (320x240 a step): the largest that
+// fits a work area of areaW x areaH, at most `most`, and at least 1 however small the area.
+int windowScale(int areaW, int areaH, int most);
 
 // "stockgame-000.png", "-001", ...: the name of screenshot number n.
 std::string screenshotName(int n);

@@ -40,10 +40,11 @@ const std::vector<std::string> CLOSING = {
     "   If you like this game and have ideas, sugestions",
     "or bugs reports then write at this address.",
 };
+// The maker's name, then where ideas and bug reports reach us now.
 const std::vector<std::string> ADDRESS = {
     "                 QUORVANE SOFTWARE.",
-    "                 See README.md of stockgame",
-    "                 for where to write to us.",
+    "                 Today: the stockgame project,",
+    "                 an issue in its tracker.",
     "",
 };
 

@@ -16,6 +16,7 @@ struct HeadlessBackend final : kit::Backend {
     size_t nextStep = 0;
     int16_t heldButtons = 0;
     int readsLeft = 0;
+    bool clickUnread = false; // a click (one read) that no read has taken yet
     int bells = 0;
     std::vector<std::string> messages;
     // A pause since the last wait: that pass has already taken its time, so the next wait
@@ -34,6 +35,7 @@ struct HeadlessBackend final : kit::Backend {
             kit::placePointer(step.x, step.y);
             heldButtons = step.buttons;
             readsLeft = step.buttons != 0 ? std::max(step.reads, 0) : 0;
+            clickUnread = readsLeft == 1;
         }
     }
 
@@ -49,7 +51,13 @@ struct HeadlessBackend final : kit::Backend {
     int16_t mouseButtons() override {
         if (readsLeft <= 0) return 0;
         readsLeft--;
+        clickUnread = false;
         return heldButtons;
+    }
+    // A step of more reads is a button held down, which stays held.
+    void dropPresses() override {
+        if (clickUnread) readsLeft = 0;
+        clickUnread = false;
     }
 
     void beep() override { bells++; }
@@ -104,6 +112,7 @@ void start(double clockStart_s) {
     twin.nextStep = 0;
     twin.heldButtons = 0;
     twin.readsLeft = 0;
+    twin.clickUnread = false;
     twin.bells = 0;
     twin.messages.clear();
     twin.pausedSinceWait = false;

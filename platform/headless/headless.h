@@ -6,8 +6,9 @@
 // by one retrace, unless a pause came since the last wait (that pass has taken its time
 // already, as in the window). A key step puts its key
 // into the keyboard buffer; a mouse step sets the pointer and holds its buttons for the given
-// number of readMouse() calls, after which the buttons read 0 again. When the script is used
-// up and the program waits once more, ScriptEnded is thrown.
+// number of readMouse() calls, after which the buttons read 0 again; a click of one read that
+// no read has taken when the keyboard is flushed is dropped with the keys (a longer hold
+// stays). When the script is used up and the program waits once more, ScriptEnded is thrown.
 #pragma once
 
 #include "gfx/keys.h"

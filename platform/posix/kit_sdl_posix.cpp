@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -55,6 +56,17 @@ bool holdsOwnFiles(const fs::path& folder) {
     return false;
 }
 
+// The start folders whose saves the player has been told about, a line each in the game's own
+// folder (the working folder by then): the word comes once for each folder, not at every start.
+constexpr char TOLD_FILE[] = "saves-elsewhere.told";
+bool firstTimeFor(const fs::path& start) {
+    std::ifstream told(TOLD_FILE);
+    for (std::string line; std::getline(told, line);)
+        if (line == start.string()) return false;
+    std::ofstream(TOLD_FILE, std::ios::app) << start.string() << '\n';
+    return true;
+}
+
 // Told on the terminal, and in a box for a game started from the desktop menu.
 void refuse(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
@@ -84,10 +96,12 @@ bool enterOwnFolder() {
                ec.message() + " (" + HOME_ENV + " chooses another)");
         return false;
     }
-    if (!start.empty() && !fs::equivalent(start, own, ec) && holdsOwnFiles(start))
+    if (!start.empty() && !fs::equivalent(start, own, ec) && holdsOwnFiles(start) &&
+        firstTimeFor(start))
         std::fprintf(stderr,
                      "stockgame: the game keeps its saves and scores in %s now; those found in "
-                     "%s are left where they are (move them there to go on with them)\n",
+                     "%s are left where they are (move them there to go on with them; this is "
+                     "said once for each folder)\n",
                      own.c_str(), start.c_str());
     return true;
 }
@@ -111,7 +125,17 @@ void watchSignals(sigset_t signals) {
 
 namespace sdldesktop {
 
-const char* const NOTES = "Licence and notes: see README.md";
+const int MOST_WINDOW_SCALE = 3;
+// The manual page, which every install and the package hold, names the licence and the manual.
+const char* const NOTES = "Licence and manual: man stockgame";
+const char* const FILES_HELP =
+    "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat and the screenshots\n"
+    "are kept in the game's own folder: $STOCKGAME_HOME, else $XDG_DATA_HOME/stockgame,\n"
+    "else ~/.local/share/stockgame. The game makes it when it is missing.\n";
+const char* const VARIABLES_HELP =
+    "  STOCKGAME_HOME            the game's own folder\n"
+    "  XDG_DATA_HOME, HOME       where the game's own folder is when STOCKGAME_HOME is unset\n"
+    "  DISPLAY, WAYLAND_DISPLAY  the display the window opens on\n";
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {

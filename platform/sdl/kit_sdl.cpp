@@ -60,11 +60,12 @@ double secondsSinceMidnightNow() {
 }
 
 // The largest whole multiple of 320x240 up to three that fits the desktop.
+// The desktop says how large a window may open; the display's work area, how large it can.
 int windowScale() {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return DEFAULT_SCALE;
-    const int fit = std::min(usable.w / ASPECT_W, usable.h / ASPECT_H);
-    return std::clamp(fit, 1, DEFAULT_SCALE);
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return std::min(DEFAULT_SCALE, sdldesktop::MOST_WINDOW_SCALE);
+    return kit::windowScale(usable.w, usable.h, sdldesktop::MOST_WINDOW_SCALE);
 }
 
 struct SdlBackend final : kit::Backend {
@@ -162,6 +163,7 @@ struct SdlBackend final : kit::Backend {
         waitedSinceRead = false;
         return buttons.read();
     }
+    void dropPresses() override { buttons.dropPresses(); }
 
     void pointerPlaced() override {
         if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_FOCUS)) return;
@@ -385,6 +387,23 @@ struct SdlBackend final : kit::Backend {
         return any;
     }
 
+    // With Num Lock off the keypad's arrows are arrows, as in the browser.
+    static SDL_Keycode keypadArrow(const SDL_Keysym& k) {
+        if (k.mod & KMOD_NUM) return k.sym;
+        switch (k.sym) {
+        case SDLK_KP_8:
+            return SDLK_UP;
+        case SDLK_KP_2:
+            return SDLK_DOWN;
+        case SDLK_KP_4:
+            return SDLK_LEFT;
+        case SDLK_KP_6:
+            return SDLK_RIGHT;
+        default:
+            return k.sym;
+        }
+    }
+
     // The window's own keys (fullscreen, screenshot) act once and never reach the game.
     bool pressed(const SDL_Keysym& k) {
         const bool alt = (k.mod & KMOD_ALT) != 0;
@@ -397,7 +416,7 @@ struct SdlBackend final : kit::Backend {
             return false;
         }
         std::string key;
-        switch (k.sym) {
+        switch (keypadArrow(k)) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             key = "\r";
@@ -560,6 +579,33 @@ struct SdlBackend final : kit::Backend {
 
 SdlBackend* sdl = nullptr;
 
+// SDL's video drivers that show nothing, which it falls back to when it finds no display.
+bool showsNothing(const char* driver) {
+    for (const char* unseen : {"offscreen", "dummy", "evdev"})
+        if (driver && std::strcmp(driver, unseen) == 0) return true;
+    return false;
+}
+
+// "no display: ..." with the drivers SDL tried before the one that shows nothing, and the
+// display variables that are not set.
+std::string noDisplayMessage(const char* fallback) {
+    std::string tried;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* driver = SDL_GetVideoDriver(i);
+        if (!driver || std::strcmp(driver, fallback) == 0) break;
+        tried += (tried.empty() ? "" : ", ") + std::string(driver);
+    }
+    std::string unset;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(variable);
+        if (!(value && *value)) unset += (unset.empty() ? "" : " and ") + std::string(variable);
+    }
+    std::string text = "stockgame: no display: SDL tried " + (tried.empty() ? "nothing" : tried);
+    if (!unset.empty()) text += " (" + unset + " not set)";
+    return text + " and found none to show the game on. SDL_VIDEODRIVER=" + fallback +
+           " runs it unseen.";
+}
+
 } // namespace
 
 // The display, GL and session-bus libraries keep buffers to the end of the process (some in
@@ -581,6 +627,15 @@ bool startWindowKit() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         sdldesktop::fatal(std::string("stockgame: cannot start the display: ") + SDL_GetError());
+        return false;
+    }
+    // A game that no one sees would wait for its keys for ever; a player who asked for such a
+    // driver (SDL_VIDEODRIVER) gets it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (showsNothing(driver) && !(asked && *asked)) {
+        sdldesktop::fatal(noDisplayMessage(driver));
+        SDL_Quit();
         return false;
     }
     sdldesktop::started();

@@ -9,3 +9,8 @@
 // been printed.
 bool startWindowKit();
 void stopWindowKit();
+
+// The command line (platform/sdl/command_line.cpp): RUN_GAME when it asks for the game, else
+// the status to end with once --help or --version has printed, or an unknown option was told.
+inline constexpr int RUN_GAME = -1;
+int commandLine(int argc, char** argv);

@@ -23,8 +23,15 @@ bool endRequested();
 void keep(const std::string& text);
 // The window cannot be shown: kept as above and, on Windows, shown in a message box.
 void fatal(const std::string& text);
+// The largest whole scale of the 320x240 picture a new window opens at, if the screen's work
+// area holds it.
+extern const int MOST_WINDOW_SCALE;
 // Where the player finds the licence and the manual, as the credits say it.
 extern const char* const NOTES;
+// What --help says of where the player's files are kept, and the variables that choose it,
+// each a line.
+extern const char* const FILES_HELP;
+extern const char* const VARIABLES_HELP;
 // True when nobody acts on a request for full screen, so the game sizes the window itself.
 bool withoutWindowManager(SDL_Window* window);
 // The new window's icon: drawn from the logo on a POSIX desktop (kit_sdl_icon.cpp); on Windows

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-int main() {
+int main(int argc, char** argv) {
+    if (const int status = commandLine(argc, argv); status != RUN_GAME) return status;
     if (!startWindowKit()) return 1;
     int status = 0;
     try {

@@ -268,6 +268,7 @@ struct WebBackend final : kit::Backend {
         sleptSinceRead = false;
         return buttons.read();
     }
+    void dropPresses() override { buttons.dropPresses(); }
 
     void beep() override { kitBell(BELL_HZ, BELL_SECONDS, BELL_GAIN); }
 

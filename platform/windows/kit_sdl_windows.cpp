@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 namespace {
@@ -68,7 +69,15 @@ bool endRequested() {
     return false;
 }
 
+// The window is sized in the screen's own pixels (the program is aware of each screen's
+// scale), so a fixed scale would leave it small on a screen set to 150 or 200 %: the largest
+// that fits the work area.
+const int MOST_WINDOW_SCALE = std::numeric_limits<int>::max();
 const char* const NOTES = "Licence and manual: see README.txt";
+const char* const FILES_HELP =
+    "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat, the screenshots and\n"
+    "stockgame.log are kept in %APPDATA%\\stockgame, which the game makes when it is missing.\n";
+const char* const VARIABLES_HELP = "  APPDATA                   where the game's folder is\n";
 
 // Appended with the time, so the log tells a player which start it was.
 void keep(const std::string& text) {

@@ -284,6 +284,7 @@ struct CheckingBackend final : kit::Backend {
     void waitRetrace() override { twin.waitRetrace(); }
     void countEmptyLoop(double n) override { twin.countEmptyLoop(n); }
     int16_t mouseButtons() override { return twin.mouseButtons(); }
+    void dropPresses() override { twin.dropPresses(); }
     void pointerPlaced() override { twin.pointerPlaced(); }
     void beep() override { twin.beep(); }
     void message(const std::string& text) override { twin.message(text); }

@@ -182,21 +182,47 @@ TEST_F(DayWindows, RuinOnlyWhenTheCashEndsBelowZero) {
     }
 }
 
-TEST_F(DayWindows, EndOfPeriodAndRuinOnTheSameAdvance) {
-    setUpQuietMarket();
-    game.skillBias = 1.8f;
-    game.dayNumber = game.gameLength;
-    game.cash = -50;
-    game.loan = 3000;                       // no savings, no shares: nothing can rescue this player
-    headless::script({key(" "), key(" ")}); // the end-of-game screen, then the score table
-    EXPECT_TRUE(runUntilScriptEnds([] { advanceDay(); }));
-    EXPECT_EQ(headless::stepsLeft(), 0u);
-    EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
-    EXPECT_EQ(game.dayNumber, game.gameLength + 1);
-    EXPECT_LT(game.cash, 0);
-    // The ruin picture ran unseen after the table: the palette is still faded out.
-    for (int c = 0; c < 240 * 3; c++) EXPECT_EQ(colourRegisters()[c], 0) << c;
-    EXPECT_EQ(headless::savedScreensInUse(), 0);
+TEST_F(DayWindows, TheScoreTableIsTheLastWindowOfAFinishedGame) {
+    // The last day with the automatic newspaper on, and a player the rules still have to
+    // rescue or ruin after the table: the money moves, but nothing more waits in the dark.
+    // Every score is below zero, so the fresh table asks for no name.
+    const struct {
+        const char* what;
+        double cash, loan;
+        float shares; // of stock 1 at 30.00
+        double cashAfter, loanAfter;
+        float sharesAfter;
+    } cases[] = {
+        {"the loan raised", -50, 0, 0, 2950, 3000, 0},
+        {"shares sold", -50, 3000, 10, 10, 3000, 8},
+        {"ruined", -50, 3000, 0, -50, 3000, 0},
+        {"nothing owed", 100, 3000, 0, 100, 3000, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        setUpQuietMarket();
+        scriptDraws(DayDraws().list());
+        game.autoNewspaper = 0.125f;
+        game.dayNumber = game.gameLength;
+        game.cash = c.cash;
+        game.loan = c.loan;
+        game.stock[1].price = 30;
+        game.stock[1].previousPrice = 30;
+        game.stock[1].sharesOwned = c.shares;
+        headless::script({key(" "), key(" ")}); // the end-of-game screen, then the score table
+        EXPECT_TRUE(runUntilScriptEnds([] { advanceDay(); }));
+        EXPECT_EQ(headless::stepsLeft(), 0u);
+        EXPECT_EQ(ProgramMode, MODE_MAIN_MENU);
+        EXPECT_EQ(game.dayNumber, game.gameLength + 1);
+        EXPECT_DOUBLE_EQ(game.cash, c.cashAfter);
+        EXPECT_DOUBLE_EQ(game.loan, c.loanAfter);
+        EXPECT_EQ(game.stock[1].sharesOwned, c.sharesAfter);
+        EXPECT_EQ(game.tickerText, "DAY 366     ");
+        // The table faded out and nothing was drawn after it.
+        for (int i = 0; i < 240 * 3; i++) EXPECT_EQ(colourRegisters()[i], 0) << i;
+        EXPECT_FALSE(showsText("Seems like", 185, 50, 140, 209));
+        EXPECT_EQ(headless::savedScreensInUse(), 0);
+    }
 }
 
 TEST_F(DayWindows, TheQuietDayRunsTheSameRules) {

@@ -110,7 +110,7 @@ TEST_F(EndScreens, TheClosingWordForEachSkill) {
             showsText("   If you like this game and have ideas, sugestions", 30, 86, 0, 21));
         EXPECT_TRUE(showsText("or bugs reports then write at this address.", 30, 93, 0, 21));
         EXPECT_TRUE(showsText("                 QUORVANE SOFTWARE.", 30, 107, 0, 21));
-        EXPECT_TRUE(showsText("                 See README.md of stockgame", 30, 114, 0, 21));
+        EXPECT_TRUE(showsText("                 Today: the stockgame project,", 30, 114, 0, 21));
     }
 }
 

@@ -150,6 +150,26 @@ TEST_F(StartupTest, EachScreenInTurnToTheEnd) {
     EXPECT_FALSE(headless::pointerShown());
 }
 
+TEST_F(StartupTest, AClickCountsOnlyOnAScreenThatReadsTheButtons) {
+    using headless::click;
+    const struct {
+        const char* what;
+        std::vector<headless::Step> steps;
+        const char* waitingOn;
+    } cases[] = {
+        {"a click on the information screen is dropped at the logo",
+         {click(160, 100), key(" ")},
+         "pcx\\logo.pcx"},
+        {"a click on the logo passes it", {key(" "), click(160, 100)}, "pcx\\stocklgo.pcx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(runProgramWith(c.steps));
+        const std::vector<uint8_t> shown = screenNow();
+        EXPECT_TRUE(shown == pictureAlone(c.waitingOn));
+    }
+}
+
 TEST(HardwareNames, CardAndMouseTables) {
     const std::pair<int, const char*> cards[] = {
         {0, "Unknown"},

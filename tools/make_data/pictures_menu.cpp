@@ -423,7 +423,7 @@ Canvas score() {
     c.fill(52, 48, 267, 147, BLACK);
     c.paste(trophy(), 8, 74, 0);
     c.paste(trophy(), 278, 74, 0);
-    drawTextCentred(c, 160, 170, "PRESS A KEY", STEEL(13));
+    // No "press a key" here: the same picture asks for a name first, which takes letters.
     return c;
 }
 

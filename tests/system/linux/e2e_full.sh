@@ -424,7 +424,7 @@ click_game $BUTTON_H
 see help "${checks[@]}"
 press space
 credit_checks=("has 10 15 200 6 45" "has 13 43 200 6 43" "has 140 50 100 6 9" "has 10 127 200 6 40"
-    "text 13 36 45 0 'Window, keys and mouse: SDL2'" "text 10 127 40 0 'Licence and notes: see README.md'")
+    "text 13 36 45 0 'Window, keys and mouse: SDL2'" "text 10 127 40 0 'Licence and manual: man stockgame'")
 see credits "${credit_checks[@]}"
 note "credits begin: $(read_on_last 10 15 45 0)"
 press space

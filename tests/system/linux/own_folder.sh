@@ -4,7 +4,7 @@
 # screenshots in $XDG_DATA_HOME/stockgame (made with its parents), or in
 # ~/.local/share/stockgame without XDG_DATA_HOME; STOCKGAME_HOME names another folder; saves
 # of an earlier version found in the start folder are left as they are, with a line on stderr
-# telling where the game keeps them now; a folder it cannot make ends it with status 1 and a
+# telling where the game keeps them now, at the first start from that folder only; a folder it cannot make ends it with status 1 and a
 # message, before any window.
 # Usage: own_folder.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
@@ -70,6 +70,13 @@ grep -qF "keeps its saves and scores in $XDG/stockgame now; those found in $STAR
     "$OUT/game.err" || fail "no word of the game's folder on stderr: $(cat "$OUT/game.err")"
 [ "$(cd "$START" && md5sum game1.sav Hiscore.dat)" = "$old" ] || fail "the old saves were changed"
 [ "$(LC_ALL=C ls -A "$START" | paste -sd' ')" = "Hiscore.dat game1.sav" ] || fail "the start folder changed"
+
+note "the same start folder again: the word came once"
+start_from_scratch "$XDG/stockgame" XDG_DATA_HOME="$XDG"
+shot_when_still info_old_saves_again
+end_game
+grep -q 'keeps its saves' "$OUT/game.err" && fail "the game told again: $(cat "$OUT/game.err")"
+[ "$(cd "$START" && md5sum game1.sav Hiscore.dat)" = "$old" ] || fail "the old saves were changed"
 
 note "a folder that cannot be made"
 touch "$WORK/plain-file"

@@ -2,7 +2,8 @@
 # The Debian package that `cpack -G DEB` makes from the release build: unpacked into a scratch
 # folder with `dpkg-deb -x`, it holds the program in /usr/games, its data in
 # /usr/share/games/stockgame, the desktop entry (starting /usr/games/stockgame), the icons, the
-# manual page, the licence, the changelog and the player's manual, it depends on the SDL2 and
+# manual page, the licence, the changelog and the player's manual (and every file that the
+# program's texts, the manual and the manual page name), it depends on the SDL2 and
 # libpng runtime packages (each one installed here, so `apt install ./stockgame_*.deb` finds
 # them), and the unpacked program, started from a terminal in a scratch folder, finds the data
 # beside it and keeps its files in $XDG_DATA_HOME/stockgame: the information screen, the two
@@ -37,6 +38,18 @@ for picture in $(grep -o 'src="[^"/]*"' "$ROOT$DOC/manual.html" | sed 's/^src="/
     [ -f "$ROOT$DOC/$picture" ] || fail "the manual shows $picture, which the package lacks"
 done
 grep -q 'Permission is hereby granted' "$ROOT$DOC/copyright" || fail "the copyright file has no licence"
+
+note "every file the program's texts, the manual and the manual page name is in the package"
+named_files() { grep -aoE '\b[A-Za-z0-9_/-]+\.(md|txt|html)\b' | sort -u; }
+for name in $(strings "$ROOT/usr/games/stockgame" | named_files); do
+    [ -f "$ROOT$DOC/$name" ] || fail "the program names $name, which $DOC of the package lacks"
+done
+for name in $(sed 's/<[^>]*>//g' "$ROOT$DOC/manual.html" | named_files); do
+    [ -f "$ROOT$DOC/$name" ] || fail "the manual names $name, which $DOC of the package lacks"
+done
+for name in $(zcat "$ROOT/usr/share/man/man6/stockgame.6.gz" | sed -n 's|^\.I \(/usr/[^ ]*\).*|\1|p'); do
+    [ -e "$ROOT$name" ] || fail "the manual page names $name, which the package lacks"
+done
 grep -qx 'TryExec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.desktop" ||
     fail "the desktop entry does not try /usr/games/stockgame"
 grep -qx 'Exec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.desktop" ||

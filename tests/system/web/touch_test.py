@@ -165,14 +165,18 @@ def menu_shown(frame, data):
 
 
 def through_logos(b, t, data, info, suffix=""):
-    """From the information screen to the main menu by the bar's Space alone."""
+    """From the information screen to the main menu by the bar's Space alone: one for the
+    information screen and one for each logo."""
     frame = info
     for i in range(3):
         t.key("Space")
         frame = b.settled(f"logo{i + 1}{suffix}", lambda f, last=frame: f != last)
         if menu_shown(frame, data):
-            return frame
-    raise Failure("three Spaces of the bar did not reach the main menu")
+            break
+    if not menu_shown(frame, data) or i != 2:
+        reached = "reached" if menu_shown(frame, data) else "did not reach"
+        raise Failure(f"{i + 1} Spaces of the bar {reached} the main menu, not three")
+    return frame
 
 
 def touch(site, data, out):
@@ -191,8 +195,8 @@ def touch(site, data, out):
         if b.line("go-on") != GO_ON or not t.lit("Space"):
             raise Failure(f"the page says {b.line('go-on')!r} on the information screen, and "
                           f"Space is {'' if t.lit('Space') else 'not '}lit")
-        # the tap stays pressed for the next screen that looks at the buttons, as in the
-        # window: the first logo takes it; the bar's Space goes on from the other
+        # the tap is dropped with the typed-ahead keys when the first logo has faded in, so it
+        # skips no logo: a Space of the bar for each
         menu = through_logos(b, t, data, info)
         if b.line("go-on") is not None or t.lit("Space"):
             raise Failure("the page still points to Space after the information screen")

@@ -5,6 +5,8 @@
                                   folder (byte for byte), README.txt and LICENCE.txt, and the
                                   player's manual as manual/manual.html with every picture it
                                   shows (those of docs/, byte for byte), which README.txt names;
+                                  every file the program's texts, README.txt and the manual
+                                  name is in the zip;
                                   every DLL the program needs is Windows' own or in the zip; the
                                   program holds its icon (every size a PNG, one of 256 pixels),
                                   its version and its manifest, which asks for UTF-8 file names
@@ -192,6 +194,7 @@ def check_zip(path, data):
             if b"\r\n" not in z.read(names[text]):
                 raise Failure(f"{text} lacks Windows line ends")
         check_manual(z, top, names, os.path.join(os.path.dirname(os.path.abspath(data)), "docs"))
+        check_named_files(z, top, names)
         licence = z.read(names["LICENCE.txt"]).decode("utf-8", "replace")
         for lib in ("SDL2", "libpng", "zlib", "MinGW-w64"):
             if f"===== {lib}" not in licence:
@@ -235,6 +238,21 @@ def check_manual(z, top, names, docs):
     readme = z.read(names["README.txt"]).decode("utf-8", "replace")
     if MANUAL.replace("/", "\\") not in readme:
         raise Failure(f"README.txt does not name {MANUAL.replace('/', chr(92))}")
+
+
+NAMED_FILE = re.compile(rb"[A-Za-z0-9_\\/-]+\.(?:md|txt|html)\b")
+
+
+def check_named_files(z, top, names):
+    """Every file that the program's texts, README.txt and the manual name is in the zip."""
+    texts = {name: z.read(names[name]) for name in ("stockgame.exe", "README.txt", MANUAL)}
+    texts[MANUAL] = re.sub(rb"<[^>]*>", b"", texts[MANUAL])
+    for where, text in texts.items():
+        for named in sorted(set(NAMED_FILE.findall(text))):
+            path = named.decode().replace("\\", "/")
+            beside = os.path.normpath(os.path.join(os.path.dirname(where), path)).replace(os.sep, "/")
+            if path not in names and beside not in names:
+                raise Failure(f"{top}/{where} names {path}, which the zip lacks")
 
 
 # --- the main menu -------------------------------------------------------------------------

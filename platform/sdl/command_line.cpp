@@ -1,0 +1,51 @@
+// What the game says at a terminal: `stockgame --help` and `--version` print and end without
+// opening a window; anything else on the command line is refused.
+#include "platform/sdl/kit_sdl.h"
+
+#include "platform/sdl/kit_sdl_desktop.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int STATUS_DONE = 0, STATUS_MISUSED = 2;
+
+void printUsage(std::FILE* to) {
+    std::fprintf(to,
+                 "Usage: stockgame [--help | --version]\n"
+                 "A stock-market trading game in the style of the early 1990s, in a window.\n"
+                 "Without options it starts the game.\n"
+                 "\n"
+                 "  --help     this text\n"
+                 "  --version  the game's version\n"
+                 "\n"
+                 "%s"
+                 "\n"
+                 "The variables the game reads:\n"
+                 "%s"
+                 "  STOCKGAME_DATA            a folder to read the pictures, fonts and "
+                 "scenarios from\n"
+                 "  STOCKGAME_NO_MESSAGE_BOX  when set, errors go to the terminal alone\n"
+                 "  SDL_VIDEODRIVER, SDL_RENDER_DRIVER, SDL_AUDIODRIVER  SDL's own choices\n",
+                 sdldesktop::FILES_HELP, sdldesktop::VARIABLES_HELP);
+}
+
+} // namespace
+
+int commandLine(int argc, char** argv) {
+    if (argc <= 1) return RUN_GAME;
+    const bool help = std::strcmp(argv[1], "--help") == 0;
+    const bool version = std::strcmp(argv[1], "--version") == 0;
+    if (argc == 2 && help) {
+        printUsage(stdout);
+        return STATUS_DONE;
+    }
+    if (argc == 2 && version) {
+        std::printf("stockgame %s\n", STOCKGAME_VERSION);
+        return STATUS_DONE;
+    }
+    std::fprintf(stderr, "stockgame: unknown option %s\n", help || version ? argv[2] : argv[1]);
+    printUsage(stderr);
+    return STATUS_MISUSED;
+}
