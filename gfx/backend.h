@@ -37,6 +37,8 @@ extern std::deque<std::string> keyBuffer;
 
 extern const Palette VGA_DEFAULT_PALETTE;
 
+// The font drawText draws with.
+const FontImage& selectedFontImage();
 // Moves the pointer, kept inside its range (the input side of both backends).
 void placePointer(int x, int y);
 // A key into the keyboard buffer; dropped when the buffer is full.

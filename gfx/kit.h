@@ -98,11 +98,16 @@ void countEmptyLoop(double n);     // the speed calibration's counting loop, 1..
 void consoleBell();
 void textModeMessage(const std::string& text); // a message of the text screen
 
+// A field at row y now waits for typed text of these characters (Enter, Esc and Backspace
+// apart), until textDone: a player with a gamepad and no keyboard is then offered them.
+void textWanted(const std::string& characters, int fieldY);
+void textDone();
+
 // --- resources ------------------------------------------------------------------------------
 // Full path of a read-only file of the data folder ("stock.fnt", "pcx/light.pcx").
 std::string dataPath(const std::string& name);
 void setDataFolder(const std::string& folder);
-const std::string& dataFolder(); // the folder dataPath() looks in
+const std::string& dataFolder();  // the folder dataPath() looks in
 const char* checkoutDataFolder(); // the data folder of the source tree the program was built from
 
 // What the port this build runs on is made with, and where its notes are: three lines for the
