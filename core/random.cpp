@@ -47,3 +47,7 @@ void seedGenerator(unsigned long long seed) {
     state = seed;
     scripted.clear();
 }
+
+unsigned long long generatorState() {
+    return state;
+}
