@@ -208,7 +208,9 @@ uint32_t paletteColour(int index) {
         std::ifstream f(dataFolder + "/marquel.pal", std::ios::binary);
         pal.assign(std::istreambuf_iterator<char>(f), {});
     }
-    auto wide = [&](int k) { return uint32_t{pal.at(static_cast<size_t>(index * 3 + k))} * 255 / 63; };
+    auto wide = [&](int k) {
+        return uint32_t{pal.at(static_cast<size_t>(index * 3 + k))} * 255 / 63;
+    };
     return 0xff000000u | wide(0) << 16 | wide(1) << 8 | wide(2);
 }
 
@@ -221,7 +223,8 @@ class LibretroCore : public ::testing::Test {
     void TearDown() override { stop(); }
 
     void start(bool keyboardCallback) {
-        home = fs::path(outFolder) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        home =
+            fs::path(outFolder) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(home);
         fs::create_directories(home / "saves");
         fs::create_directories(home / "system");
@@ -281,8 +284,9 @@ class LibretroCore : public ::testing::Test {
         run(1);
     }
     void type(const std::string& text) {
-        for (char c : text) key(static_cast<unsigned>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c),
-                                static_cast<uint32_t>(c));
+        for (char c : text)
+            key(static_cast<unsigned>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c),
+                static_cast<uint32_t>(c));
     }
     void pressKey(char c) {
         type(std::string(1, c));
@@ -306,7 +310,8 @@ class LibretroCore : public ::testing::Test {
         run(2);
     }
     // The stick pushed all the way for `frames` frames: the kit's pointer runs 220 pixels a
-    // second, so from the top-left corner n frames reach n * 11 / 3.
+    // second, so from the top-left corner n frames reach n * 11 / 3, the nearest place to the
+    // one asked for.
     void stick(int x, int y, int frames) {
         a.stickX = x * 32767;
         a.stickY = y * 32767;
@@ -316,8 +321,8 @@ class LibretroCore : public ::testing::Test {
     }
     void padPointTo(int x, int y) {
         stick(-1, -1, 120); // into the top-left corner
-        stick(1, 0, x * 3 / 11 + 1);
-        stick(0, 1, y * 3 / 11 + 1);
+        stick(1, 0, (x * 3 + 5) / 11);
+        stick(0, 1, (y * 3 + 5) / 11);
     }
 
     std::vector<uint32_t> area(int x, int y, int w, int h) const {
@@ -436,9 +441,9 @@ TEST_F(LibretroCore, PlaysAGameByKeysAndTouch) {
     untilStill();
     EXPECT_EQ(panel(), panelDay4);
     EXPECT_EQ(file("game1.sav").size(), 9742u);
-    EXPECT_EQ(file("stock.cfg"), (std::vector<uint8_t>{' ', '1', ' ', '\r', '\n', ' ', '0', ' ',
-                                                       '\r', '\n', ' ', '0', ' ', '\r', '\n',
-                                                       ' ', '0', ' ', '\r', '\n'}));
+    EXPECT_EQ(file("stock.cfg"),
+              (std::vector<uint8_t>{' ', '1', ' ', '\r', '\n', ' ', '0', ' ', '\r', '\n',
+                                    ' ', '0', ' ', '\r', '\n', ' ', '0', ' ', '\r', '\n'}));
     // nothing in the front end's working folder
     EXPECT_TRUE(fs::is_empty(fs::current_path()));
 
@@ -488,10 +493,8 @@ TEST_F(LibretroCore, TradesByThePadAlone) {
     untilStill();
     ASSERT_NE(dialogArea(), list) << "no buy/sell dialog";
     padPointTo(125, 84);
-    writeFrame("pad1.rgb");
     padPress(RETRO_DEVICE_ID_JOYPAD_B);
     padPointTo(221, 101);
-    writeFrame("pad2.rgb");
     padPress(RETRO_DEVICE_ID_JOYPAD_B);
     for (int i = 0; i < 10 && cash() == cashBefore; i++) untilStill();
     EXPECT_TRUE(onGameScreen());
