@@ -101,7 +101,11 @@ void textModeMessage(const std::string& text); // a message of the text screen
 // --- resources ------------------------------------------------------------------------------
 // Full path of a read-only file of the data folder ("stock.fnt", "pcx/light.pcx").
 std::string dataPath(const std::string& name);
+// Chosen by the port at its start; unchosen, it is namedDataFolder(), else the source tree's.
 void setDataFolder(const std::string& folder);
+// The data folder the player named ($STOCKGAME_DATA), "" when none: a port that looks for the
+// data itself (beside the program) looks only when this is empty.
+std::string namedDataFolder();
 const std::string& dataFolder();  // the folder dataPath() looks in
 const char* checkoutDataFolder(); // the data folder of the source tree the program was built from
 

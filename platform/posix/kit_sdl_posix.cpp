@@ -2,10 +2,12 @@
 // screenshots) live in the game's own folder, ${XDG_DATA_HOME:-~/.local/share}/stockgame or
 // $STOCKGAME_HOME, however the game is started; the working folder is left as it was. SIGINT
 // and SIGTERM end the game as the close button does.
-// Whether a window manager carries out full screen is the X display's question (x11/).
+// Its data lies beside the program or in its install (data_folder_posix.cpp). Whether a window
+// manager carries out full screen is the X display's question (x11/).
 #include "platform/sdl/kit_sdl_desktop.h"
 
 #include "gfx/kit.h"
+#include "platform/posix/data_folder_posix.h"
 
 #include <pthread.h>
 #include <pwd.h>
@@ -114,6 +116,9 @@ const char* const NOTES = "Licence and notes: see README.md";
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {
+    if (namedDataFolder().empty())
+        if (const std::string found = posixdata::besideProgram(); !found.empty())
+            setDataFolder(found);
     if (!chooseOwnFolder()) return false;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);

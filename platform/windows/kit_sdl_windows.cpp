@@ -18,7 +18,6 @@ namespace {
 
 constexpr char APP_FOLDER[] = "stockgame";
 constexpr char LOG_FILE[] = "stockgame.log";
-constexpr char DATA_ENV[] = "STOCKGAME_DATA";
 constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
 
 // Taken from SDL and freed at once.
@@ -45,7 +44,7 @@ namespace sdldesktop {
 
 bool prepare() {
     SDL_SetMainReady(); // our own main(), not SDL's WinMain wrapper
-    if (const char* env = std::getenv(DATA_ENV); !(env && *env)) {
+    if (namedDataFolder().empty()) {
         const std::string base = sdlString(SDL_GetBasePath());
         if (!base.empty()) setDataFolder(base + "data");
     }
