@@ -20,9 +20,9 @@ source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libpng-dev
 jobs="${STOCKGAME_JOBS:-$(nproc)}"
 
-# The game's library with position-independent code, without the window and the tests.
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_WINDOW=OFF \
-  -DSTOCKGAME_TESTS=OFF -DSTOCKGAME_LIBRETRO=ON -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+# The POSIX platforms of the game's library and the core's own, without the window and the tests.
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
+  -DSTOCKGAME_PLATFORMS="headless disk posix libretro" -DSTOCKGAME_TESTS=OFF \
   ${STOCKGAME_WERROR:+-DSTOCKGAME_WERROR=$STOCKGAME_WERROR} >/dev/null
 cmake --build "$build" -j "$jobs" --target stockgame_libretro
 echo "The core is $build/stockgame_libretro.so, its information $build/stockgame_libretro.info"

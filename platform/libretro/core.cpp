@@ -112,34 +112,14 @@ bool choosePlayerFolder() {
     return fs::is_directory(playerFolder, ec);
 }
 
-// The game opens its own files by bare names in the current folder while it runs; the front
-// end's own folder is put back as soon as the game waits.
-class InPlayerFolder {
-  public:
-    InPlayerFolder() {
-        std::error_code ec;
-        before = fs::current_path(ec);
-        fs::current_path(playerFolder, ec);
-    }
-    ~InPlayerFolder() {
-        std::error_code ec;
-        if (!before.empty()) fs::current_path(before, ec);
-    }
-    InPlayerFolder(const InPlayerFolder&) = delete;
-    InPlayerFolder& operator=(const InPlayerFolder&) = delete;
-
-  private:
-    fs::path before;
-};
-
 // stockgame-000.png, -001, ...: the next number not taken in the player's folder.
 void screenshot() {
     std::error_code ec;
     for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
-        const fs::path path = playerFolder / kit::screenshotName(n);
+        const std::string path = ownFilePath(kit::screenshotName(n));
         if (fs::exists(path, ec)) continue;
-        if (writeScreenshotPng(path.string()))
-            tell("Screenshot: " + path.string());
+        if (writeScreenshotPng(path))
+            tell("Screenshot: " + path);
         else
             tell("The screenshot could not be written");
         return;
@@ -421,6 +401,7 @@ void startProgram() {
     forgetInput();
     shutdownAsked = false;
     shownVersion = ~uint64_t{0};
+    setOwnFilesFolder(playerFolder.string());
     setDataFolder((playerFolder / DATA_SUBFOLDER).string());
     retrokit::startGame([] { runProgram(); }, timeOfDay_s());
 }
@@ -520,10 +501,7 @@ void retro_run(void) {
     input = readPointing() || input;
     input = readPad() || input;
     if (input) retrokit::inputArrived();
-    {
-        InPlayerFolder here;
-        retrokit::runFrame();
-    }
+    retrokit::runFrame();
     const std::string message = retrokit::takeMessage();
     if (!message.empty()) tell(message);
     int status = 0;

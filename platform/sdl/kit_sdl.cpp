@@ -470,10 +470,10 @@ struct SdlBackend final : kit::Backend {
         presentedVersion = ~uint64_t{0};
     }
 
-    // stockgame-000.png, -001, ...: the next number not yet taken in the working folder.
+    // stockgame-000.png, -001, ...: the next number not yet taken among the game's own files.
     static void screenshot() {
         for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
-            const std::string name = kit::screenshotName(n);
+            const std::string name = ownFilePath(kit::screenshotName(n));
             std::error_code ec;
             if (std::filesystem::exists(name, ec)) continue;
             errno = 0;

@@ -28,6 +28,9 @@ namespace {
 // The page's canvas is "#screen"; "#stage" holds it and the black border around it.
 constexpr char STAGE[] = "#stage";
 constexpr char DATA_FOLDER[] = "/data";
+// the folder in memory the page fills from the browser's storage (files.js), which keeps each
+// file under its bare name
+constexpr char OWN_FILES_FOLDER[] = "/saves";
 // A loop that reads the mouse without waiting still lets the browser deliver events this
 // often; the calibration's counting loop lets the page breathe as often.
 constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
@@ -593,6 +596,7 @@ void startWebKit() {
     b->clockAtStart_s = kitSecondsSinceMidnight();
     web = b;
     setDataFolder(DATA_FOLDER);
+    setOwnFilesFolder(OWN_FILES_FOLDER);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onKeyDown);
     emscripten_set_mousedown_callback(STAGE, nullptr, true, onStageMouseDown);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true,
