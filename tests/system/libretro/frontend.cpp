@@ -506,6 +506,22 @@ TEST_F(LibretroCore, TradesByThePadAlone) {
     EXPECT_NE(area(261, 117, 15, 6), day);
 }
 
+// The game's time is the frames': the ticker steps 25 times a second of frames, however fast
+// the front end runs them.
+TEST_F(LibretroCore, KeepsTheTickersPaceOnTheFrames) {
+    toFirstDay();
+    type("i");
+    run(60);
+    int steps = 0;
+    std::vector<uint32_t> strip = area(0, 6, W, 19);
+    for (int frame = 0; frame < 240; frame++) {
+        core.retro_run();
+        if (area(0, 6, W, 19) != strip) steps++;
+        strip = area(0, 6, W, 19);
+    }
+    EXPECT_NEAR(steps, 100, 1) << "four seconds of frames";
+}
+
 // A state taken on the game screen and put back after three more days: the money panel as it
 // was, and the next day the same as the first time.
 TEST_F(LibretroCore, KeepsAndRestoresAState) {
