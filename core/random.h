@@ -13,3 +13,5 @@ void reseed();
 void scriptDraws(const std::vector<double>& draws);
 // For tests and tools: a fixed start of the generator.
 void seedGenerator(unsigned long long seed);
+// The generator as at power-on, no scripted draws left (a restart of the program).
+void resetGenerator();

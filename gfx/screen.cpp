@@ -35,10 +35,15 @@ void resetCore() {
     pointer = Pointer{};
     keyBuffer.clear();
     releaseSavedScreens();
+    selectFont(FontImage{});
     touched();
 }
 
 } // namespace kit
+
+void powerOnKit() {
+    kit::resetCore();
+}
 
 using kit::plot;
 
