@@ -43,7 +43,7 @@ const FontImage& selectedFontImage();
 void placePointer(int x, int y);
 // A key into the keyboard buffer; dropped when the buffer is full.
 void pushKey(const std::string& key);
-// Screen, registers, pointer, keyboard buffer and saved screens as at power-on.
+// Screen, registers, pointer, keyboard buffer, saved screens and font as at power-on.
 void resetCore();
 void releaseSavedScreens();
 int savedScreenCount();

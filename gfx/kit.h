@@ -114,6 +114,11 @@ std::string namedDataFolder();
 const std::string& dataFolder();  // the folder dataPath() looks in
 const char* checkoutDataFolder(); // the data folder of the source tree the program was built from
 
+// The kit as at power-on: the screen, the colour registers, the display, the pointer, the
+// keyboard buffer, the screen copies and the font chosen. The port in charge, the data and
+// own-files folders and the overlay stay. Part of a restart of the program (resetProgram).
+void powerOnKit();
+
 // What the port this build runs on is made with, and where its notes are: three lines for the
 // credits.
 std::array<std::string, 3> builtWith();

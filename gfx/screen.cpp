@@ -37,10 +37,15 @@ void resetCore() {
     keyBuffer.clear();
     releaseSavedScreens();
     resetPad();
+    selectFont(FontImage{});
     touched();
 }
 
 } // namespace kit
+
+void powerOnKit() {
+    kit::resetCore();
+}
 
 using kit::plot;
 

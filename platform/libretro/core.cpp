@@ -6,7 +6,6 @@
 #include "platform/libretro/libretro_api.h"
 
 #include "core/game_state.h"
-#include "core/random.h"
 #include "game/game.h"
 #include "gfx/backend.h"
 #include "gfx/frame.h"
@@ -43,9 +42,6 @@ constexpr int POINTER_SPAN = 0x7fff; // the pointer device's -0x7fff..0x7fff acr
 constexpr int POINTER_OFF_SCREEN = -0x8000;
 constexpr double STICK_FULL = 32767.0;
 constexpr int16_t LEFT_BUTTON = 1, RIGHT_BUTTON = 2, MIDDLE_BUTTON = 4;
-
-// the generator as a program starts with it, for a restart
-const unsigned long long generatorStateAtStart = generatorState();
 
 retro_environment_t environment = nullptr;
 retro_video_refresh_t showFrame = nullptr;
@@ -394,9 +390,7 @@ double timeOfDay_s() {
 // Everything back as at the start of a run, and the program started on its own stack.
 void startProgram() {
     retrokit::stopGame();
-    resetProgramState();
-    kit::resetCore();
-    seedGenerator(generatorStateAtStart);
+    resetProgram();
     gameScreenPolls = false;
     forgetInput();
     shutdownAsked = false;

@@ -27,9 +27,6 @@ constexpr int BELL_HZ = 880;
 constexpr double BELL_SECONDS = 0.12;
 constexpr int16_t BELL_AMPLITUDE = 6000;
 
-// Thrown from a wait once the front end ends the game; caught only at the top of its thread.
-struct GameStopped {};
-
 // --- the handoff ------------------------------------------------------------------------------
 std::mutex turnLock;
 std::condition_variable turnChanged;
@@ -69,7 +66,8 @@ void awaitNextFrame(retrokit::Parked at) {
     where = retrokit::Parked::NOWHERE;
     readsSinceFrame = 0;
     waitedSinceRead = true;
-    if (stopping) throw GameStopped{};
+    // the front end ends the game: it ends here as a closed window ends it
+    if (stopping) throw ProgramExit{0};
     now_s = std::max(now_s, frameStart_s);
 }
 
@@ -168,8 +166,6 @@ void runGame(const std::function<void()>& program) {
             program();
         } catch (const ProgramExit& e) {
             status = e.status;
-        } catch (const GameStopped&) {
-            stopped = true;
         } catch (const std::exception& e) {
             backend.message(std::string("stockgame stopped: ") + e.what());
             status = 1;
@@ -177,7 +173,7 @@ void runGame(const std::function<void()>& program) {
     }
     std::unique_lock<std::mutex> lock(turnLock);
     finished = true;
-    ended = !stopped;
+    ended = !stopped && !stopping;
     endStatus = status;
     gameTurn = false;
     turnChanged.notify_all();
