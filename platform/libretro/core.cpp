@@ -54,6 +54,8 @@ bool canDupe = false;
 bool keyboardCallbackTaken = false;
 bool shutdownAsked = false;
 uint64_t shownVersion = ~uint64_t{0};
+uint64_t framesRun = 0, refusedAt = 0;
+bool refusedBefore = false;
 fs::path playerFolder;
 std::array<uint32_t, SCREEN_W * SCREEN_H> picture{};
 std::array<int16_t, 2 * retrokit::AUDIO_FRAMES_PER_FRAME> sound{};
@@ -490,6 +492,7 @@ void retro_reset(void) {
 }
 
 void retro_run(void) {
+    framesRun++;
     pollInput();
     bool input = readKeyboard();
     input = readPointing() || input;
@@ -520,9 +523,21 @@ size_t retro_serialize_size(void) {
     return STATE_SIZE;
 }
 
+namespace {
+
+// Once for a stretch of refusals: a front end that asks every frame (run-ahead, rewind) is
+// not answered by a line on every frame.
+void refuse(const std::string& text) {
+    if (!refusedBefore || framesRun - refusedAt >= MESSAGE_FRAMES) tell(text);
+    refusedBefore = true;
+    refusedAt = framesRun;
+}
+
+} // namespace
+
 bool retro_serialize(void* data, size_t size) {
     if (!stateCanBeTaken()) {
-        tell("A state is kept only on the game screen, with no window open");
+        refuse("A state is kept only on the game screen, with no window open");
         return false;
     }
     const std::vector<uint8_t> state = takeState();
@@ -534,11 +549,11 @@ bool retro_serialize(void* data, size_t size) {
 
 bool retro_unserialize(const void* data, size_t size) {
     if (!stateCanBeTaken()) {
-        tell("A state is put back only on the game screen, with no window open");
+        refuse("A state is put back only on the game screen, with no window open");
         return false;
     }
     if (!putBackState(static_cast<const uint8_t*>(data), size)) {
-        tell("That is no state of this game");
+        refuse("That is no state of this game");
         return false;
     }
     return true;

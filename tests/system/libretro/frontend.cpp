@@ -225,9 +225,13 @@ class LibretroCore : public ::testing::Test {
     void start(bool keyboardCallback) {
         home =
             fs::path(outFolder) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::current_path(outFolder);
         fs::remove_all(home);
         fs::create_directories(home / "saves");
         fs::create_directories(home / "system");
+        // an empty working folder of its own, which the core must leave alone
+        fs::create_directories(home / "work");
+        fs::current_path(home / "work");
         a = Answers{};
         a.saveDir = (home / "saves").string();
         a.systemDir = (home / "system").string();
@@ -445,7 +449,7 @@ TEST_F(LibretroCore, PlaysAGameByKeysAndTouch) {
               (std::vector<uint8_t>{' ', '1', ' ', '\r', '\n', ' ', '0', ' ', '\r', '\n',
                                     ' ', '0', ' ', '\r', '\n', ' ', '0', ' ', '\r', '\n'}));
     // nothing in the front end's working folder
-    EXPECT_TRUE(fs::is_empty(fs::current_path()));
+    EXPECT_TRUE(fs::is_empty(home / "work"));
 
     // the way out: M (a name for the score), the menu; load slot 1 there
     pressKey('m');
@@ -611,10 +615,6 @@ int main(int argc, char** argv) {
     corePath = fs::absolute(argv[1]).string();
     dataFolder = fs::absolute(argv[2]).string();
     outFolder = fs::absolute(argv[3]).string();
-    // an empty working folder of its own, which the core must leave alone
-    const fs::path work = fs::path(outFolder) / "working-folder";
-    fs::remove_all(work);
-    fs::create_directories(work);
-    fs::current_path(work);
+    fs::create_directories(outFolder);
     return RUN_ALL_TESTS();
 }

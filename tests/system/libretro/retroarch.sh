@@ -31,17 +31,29 @@ config_save_on_exit = "false"
 pause_nonactive = "false"
 CFG
 
-cd "$out/work"
-status=0
-HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" XDG_RUNTIME_DIR="$out/runtime" \
-  timeout 120 xvfb-run -a -s "-screen 0 640x480x24" dbus-run-session -- \
-  retroarch -c "$out/retroarch.cfg" -L "$core" --max-frames=$frames --max-frames-ss \
-  --max-frames-ss-path="$out/retroarch.png" -v >"$out/retroarch.log" 2>&1 || status=$?
 fail() {
   echo "FAIL: $*" >&2
-  tail -30 "$out/retroarch.log" >&2
+  [ -f "$out/retroarch.log" ] && tail -30 "$out/retroarch.log" >&2
   exit 1
 }
+
+# an X server of its own: Xvfb picks a free display and tells its number once it is ready
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$out/display" 2>"$out/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+for ((i = 0; i < 200; i++)); do
+  [ -s "$out/display" ] && break
+  kill -0 $xvfb 2>/dev/null || fail "Xvfb did not start"
+  sleep 0.05
+done
+[ -s "$out/display" ] || fail "Xvfb gave no display number"
+
+cd "$out/work"
+status=0
+DISPLAY=":$(head -1 "$out/display")" HOME="$out/home" XDG_CONFIG_HOME="$out/home/.config" \
+  XDG_RUNTIME_DIR="$out/runtime" timeout 120 dbus-run-session -- \
+  retroarch -c "$out/retroarch.cfg" -L "$core" --max-frames=$frames --max-frames-ss \
+  --max-frames-ss-path="$out/retroarch.png" -v >"$out/retroarch.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "retroarch ended with status $status"
 grep -q "SET_SUPPORT_NO_GAME: yes" "$out/retroarch.log" || fail "the core did not offer to run without content"
 [ -f "$out/retroarch.png" ] || fail "no picture of the core's frame"
