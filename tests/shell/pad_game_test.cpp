@@ -98,7 +98,8 @@ TEST_F(PadGameTest, AWholeGameWithThePadAlone) {
     ASSERT_GE(slot.size(), 5u);
     EXPECT_EQ(std::string(slot.begin(), slot.begin() + 5), "PAD 1");
     const std::vector<uint8_t> scores = readFileBytes("Hiscore.dat");
-    EXPECT_NE(std::search(scores.begin(), scores.end(), "PADDY", "PADDY" + 5), scores.end());
+    const std::string name = "PADDY";
+    EXPECT_NE(std::search(scores.begin(), scores.end(), name.begin(), name.end()), scores.end());
 }
 
 } // namespace
