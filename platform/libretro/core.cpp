@@ -512,7 +512,6 @@ void retro_run(void) {
     } else {
         shownVersion = kit::frameVersion;
         kit::composeFrame(picture.data(), kit::PixelLayout::XRGB8888);
-        kit::drawPadPicker(picture.data());
         showFrame(picture.data(), SCREEN_W, SCREEN_H, SCREEN_W * sizeof(uint32_t));
     }
     retrokit::mixAudio(sound.data());
