@@ -588,6 +588,27 @@ TEST_F(LibretroCore, KeepsAndRestoresAState) {
     EXPECT_TRUE(onGameScreen());
 }
 
+// The same with the ticker running, when the game waits in the ticker's pause between two of
+// its steps: the day after the restore, ticker and all, as the first time.
+TEST_F(LibretroCore, KeepsAStateWithTheTickerRunning) {
+    toFirstDay();
+    type("i");
+    run(60);
+    std::vector<uint8_t> state(core.retro_serialize_size());
+    ASSERT_TRUE(core.retro_serialize(state.data(), state.size()));
+    auto nextDay = [&] {
+        type("n");
+        run(400);
+    };
+    nextDay();
+    const Frame first = a.frame;
+    nextDay();
+    nextDay();
+    ASSERT_TRUE(core.retro_unserialize(state.data(), state.size()));
+    nextDay();
+    EXPECT_EQ(a.frame, first) << "the day after the restore differs from the first time";
+}
+
 // Unloading at any moment ends the game there: a save half typed and a score half entered
 // leave the slot files, the index and the score table as they were, and the core loads again.
 TEST_F(LibretroCore, UnloadsMidDialogLeavingTheFilesWhole) {
