@@ -2,6 +2,7 @@
 // into the screen itself; the window paints it over each frame, so blocks and screen copies
 // never pick it up.
 #include "gfx/backend.h"
+#include "gfx/pad.h"
 
 #include <algorithm>
 #include <utility>
@@ -84,6 +85,7 @@ void readMouse(int16_t& x, int16_t& y, int16_t& buttons) {
 
 void dropButtonPresses() {
     kit::backend().dropPresses();
+    kit::padDropPresses();
 }
 
 void setMouseRange(int x1, int y1, int x2, int y2) {

@@ -11,7 +11,11 @@ namespace kit {
 
 double nextRetrace(double now_s) {
     const double tick = 1.0 / RETRACE_HZ;
-    return std::floor(now_s / tick + 1) * tick;
+    // Where now_s is a tick itself its division can round below the whole number: the next
+    // tick is still a later one, or a wait until it would never end on a clock that only a
+    // wait moves on.
+    const double next = std::floor(now_s / tick + 1) * tick;
+    return next > now_s ? next : next + tick;
 }
 
 void Buttons::change(int16_t bit, bool down) {

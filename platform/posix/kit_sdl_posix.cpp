@@ -1,11 +1,13 @@
 // The window on a POSIX desktop: the player's files (the save slots, stock.cfg, Hiscore.dat,
 // screenshots) live in the game's own folder, ${XDG_DATA_HOME:-~/.local/share}/stockgame or
-// $STOCKGAME_HOME, which becomes the working folder however the game is started, since the
-// game reads and writes them there. SIGINT and SIGTERM end the game as the close button does.
-// Whether a window manager carries out full screen is the X display's question (x11/).
+// $STOCKGAME_HOME, however the game is started; the working folder is left as it was. SIGINT
+// and SIGTERM end the game as the close button does.
+// Its data lies beside the program or in its install (data_folder_posix.cpp). Whether a window
+// manager carries out full screen is the X display's question (x11/).
 #include "platform/sdl/kit_sdl_desktop.h"
 
 #include "gfx/kit.h"
+#include "platform/posix/data_folder_posix.h"
 
 #include <pthread.h>
 #include <pwd.h>
@@ -57,13 +59,13 @@ bool holdsOwnFiles(const fs::path& folder) {
 }
 
 // The start folders whose saves the player has been told about, a line each in the game's own
-// folder (the working folder by then): the word comes once for each folder, not at every start.
+// folder: the word comes once for each folder, not at every start.
 constexpr char TOLD_FILE[] = "saves-elsewhere.told";
-bool firstTimeFor(const fs::path& start) {
-    std::ifstream told(TOLD_FILE);
+bool firstTimeFor(const fs::path& start, const fs::path& own) {
+    std::ifstream told(own / TOLD_FILE);
     for (std::string line; std::getline(told, line);)
         if (line == start.string()) return false;
-    std::ofstream(TOLD_FILE, std::ios::app) << start.string() << '\n';
+    std::ofstream(own / TOLD_FILE, std::ios::app) << start.string() << '\n';
     return true;
 }
 
@@ -75,9 +77,10 @@ void refuse(const std::string& text) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "stockgame", text.c_str(), nullptr);
 }
 
-// Made when missing and entered. A player who kept saves in the folder the game was started
-// from, as earlier versions had it, is told where the game keeps them now; nothing is moved.
-bool enterOwnFolder() {
+// Made when missing and named as the folder of the game's own files; the working folder
+// stays as it was. A player who kept saves in the folder the game was started from, as
+// earlier versions had it, is told where the game keeps them now; nothing is moved.
+bool chooseOwnFolder() {
     const fs::path own = ownFolder();
     if (own.empty()) {
         refuse("stockgame: no folder for saves and scores: set HOME, XDG_DATA_HOME or " +
@@ -85,19 +88,17 @@ bool enterOwnFolder() {
         return false;
     }
     std::error_code ec;
-    const fs::path start = fs::current_path(ec);
-    // a data folder named from the start folder stays the same folder
-    if (const fs::path data = dataFolder(); data.is_relative() && !start.empty())
-        setDataFolder((start / data).lexically_normal().string());
     fs::create_directories(own, ec);
-    if (!ec) fs::current_path(own, ec);
+    if (!ec && !fs::is_directory(own, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
         refuse("stockgame: cannot make the folder for saves and scores, " + own.string() + ": " +
                ec.message() + " (" + HOME_ENV + " chooses another)");
         return false;
     }
+    setOwnFilesFolder(own.string());
+    const fs::path start = fs::current_path(ec);
     if (!start.empty() && !fs::equivalent(start, own, ec) && holdsOwnFiles(start) &&
-        firstTimeFor(start))
+        firstTimeFor(start, own))
         std::fprintf(stderr,
                      "stockgame: the game keeps its saves and scores in %s now; those found in "
                      "%s are left where they are (move them there to go on with them; this is "
@@ -139,7 +140,10 @@ const char* const VARIABLES_HELP =
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {
-    if (!enterOwnFolder()) return false;
+    if (namedDataFolder().empty())
+        if (const std::string found = posixdata::besideProgram(); !found.empty())
+            setDataFolder(found);
+    if (!chooseOwnFolder()) return false;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);
     sigaddset(&endSignals, SIGTERM);

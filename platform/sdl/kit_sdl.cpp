@@ -5,9 +5,12 @@
 #include "platform/sdl/kit_sdl.h"
 
 #include "gfx/backend.h"
+#include "gfx/frame.h"
 #include "gfx/keys.h"
+#include "gfx/pad.h"
 #include "gfx/waiting.h"
 #include "platform/sdl/kit_sdl_desktop.h"
+#include "platform/sdl/kit_sdl_pad.h"
 #include "platform/sdl/kit_sdl_picture.h"
 #include "platform/sdl/kit_sdl_probe.h"
 
@@ -113,7 +116,8 @@ struct SdlBackend final : kit::Backend {
     // Input that came in since the last wait (taken by a read of the mouse, or during a
     // pause) may be a key the loop has not read yet: then only a look, as after a pause.
     void waitForInput() override {
-        const auto wait = notes.next(buttons.held, [this] { return audioPlaying(); });
+        const auto wait =
+            notes.next(heldButtons(), [this] { return audioPlaying() || kit::padTimedWork(); });
         if (wait == kit::WaitNotes::Wait::LOOK) {
             waitedSinceRead = true;
             pump();
@@ -155,13 +159,18 @@ struct SdlBackend final : kit::Backend {
     // without a pause or a wait between (the game screen's, the button on no hot area), is
     // polled at the retrace pace and wakes at the release: a held button costs no core.
     int16_t mouseButtons() override {
-        if (buttons.held != 0 && !waitedSinceRead) {
+        if (heldButtons() != 0 && !waitedSinceRead) {
             waitUntil(nextTick(), true);
         } else if (now_s() - lastPump_s > PUMP_INTERVAL_S) {
             pump();
         }
         waitedSinceRead = false;
-        return buttons.read();
+        return static_cast<int16_t>(buttons.read() | kit::padReadButtons());
+    }
+
+    // The mouse's buttons and those the pad holds as mouse buttons.
+    int16_t heldButtons() const {
+        return static_cast<int16_t>(buttons.held | kit::padHeldButtons());
     }
     void dropPresses() override { buttons.dropPresses(); }
 
@@ -286,6 +295,7 @@ struct SdlBackend final : kit::Backend {
             double wake = deadline;
             if (kit::frameVersion != presentedVersion)
                 wake = std::min(wake, lastPresent_s + frameInterval_s);
+            wake = std::min(wake, sdlpad::nextRead(now));
             const int timeout_ms =
                 wake == FOREVER ? -1
                                 : std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
@@ -296,7 +306,8 @@ struct SdlBackend final : kit::Backend {
                 input = pump() || input;
             } else {
                 endIfAsked();
-                present(false);
+                sdlpad::read(now_s());
+                input = pump() || input;
             }
         }
     }
@@ -310,6 +321,7 @@ struct SdlBackend final : kit::Backend {
         while (SDL_PollEvent(&e)) input = handle(e) || input;
         notes.inputArrived = notes.inputArrived || input;
         lastPump_s = now_s();
+        kit::padTick(lastPump_s);
         endIfAsked();
         quietenAudio();
         present(false);
@@ -349,7 +361,7 @@ struct SdlBackend final : kit::Backend {
             return true;
         }
         default:
-            return false;
+            return sdlpad::handle(e);
         }
     }
 
@@ -488,10 +500,10 @@ struct SdlBackend final : kit::Backend {
         presentedVersion = ~uint64_t{0};
     }
 
-    // stockgame-000.png, -001, ...: the next number not yet taken in the working folder.
+    // stockgame-000.png, -001, ...: the next number not yet taken among the game's own files.
     static void screenshot() {
         for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
-            const std::string name = kit::screenshotName(n);
+            const std::string name = ownFilePath(kit::screenshotName(n));
             std::error_code ec;
             if (std::filesystem::exists(name, ec)) continue;
             errno = 0;
@@ -534,7 +546,7 @@ struct SdlBackend final : kit::Backend {
         surfaceW = w;
         surfaceH = h;
 
-        composeFrame();
+        kit::composeFrame(nextFrame.data(), kit::PixelLayout::XRGB8888);
         sdlpicture::Area changed{SCREEN_W, SCREEN_H, -1, -1};
         for (int y = 0; y < SCREEN_H; y++) {
             const uint32_t* a = &nextFrame[static_cast<size_t>(y * SCREEN_W)];
@@ -551,29 +563,6 @@ struct SdlBackend final : kit::Backend {
         wholeDue = false;
         picture.show(nextFrame.data(), changed, whole);
         shownFrame.swap(nextFrame);
-    }
-
-    // The frame as the registers colour it, with the pointer painted over it; black in text
-    // mode and while the display is off.
-    void composeFrame() {
-        const bool visible = kit::graphicsMode && kit::displayEnabled;
-        if (!visible) {
-            std::fill(nextFrame.begin(), nextFrame.end(), 0xff000000u);
-            return;
-        }
-        std::array<uint32_t, 256> colours{};
-        for (int i = 0; i < 256; i++)
-            colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
-        for (size_t i = 0; i < nextFrame.size(); i++) nextFrame[i] = colours[kit::screen[i]];
-        if (kit::pointer.shown && kit::pointer.hasCursor)
-            kit::forEachPointerPixel(
-                [&](size_t at, uint8_t index) { nextFrame[at] = colours[index]; });
-    }
-
-    static uint32_t colour(uint8_t index) {
-        const uint8_t* rgb = &kit::registers[index * 3u];
-        return 0xff000000u | uint32_t{kit::widenColour(rgb[0])} << 16 |
-               uint32_t{kit::widenColour(rgb[1])} << 8 | kit::widenColour(rgb[2]);
     }
 };
 
@@ -639,6 +628,7 @@ bool startWindowKit() {
         return false;
     }
     sdldesktop::started();
+    sdlpad::start();
 
     sdl = new SdlBackend;
     sdl->opened = std::chrono::steady_clock::now();
@@ -652,6 +642,7 @@ void stopWindowKit() {
     kit::useBackend(nullptr);
     if (sdl->audio) SDL_CloseAudioDevice(sdl->audio);
     sdl->closeWindow();
+    sdlpad::stop();
     delete sdl;
     sdl = nullptr;
     SDL_Quit();

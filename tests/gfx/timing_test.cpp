@@ -2,6 +2,8 @@
 // and the midnight wrap of the timer.
 #include "tests/support/fixture.h"
 
+#include "gfx/port.h"
+#include "gfx/waiting.h"
 #include "shell/shell.h"
 
 #include <cmath>
@@ -82,3 +84,16 @@ TEST_F(TimingTest, TimerCountsSecondsSinceMidnightInSinglePrecision) {
 }
 
 } // namespace
+
+// A clock that stands on a tick (as one that only waits move on does) must still wait for a
+// later one: the division by the tick's length can round below the whole number.
+TEST(NextRetrace, IsAlwaysLaterAndAtMostOneTickAway) {
+    const double tick = 1.0 / kit::RETRACE_HZ;
+    double t = 0;
+    for (int k = 0; k < 70 * 3600; k++) {
+        const double next = kit::nextRetrace(t);
+        ASSERT_GT(next, t) << "at tick " << k;
+        ASSERT_LE(next - t, tick * (1 + 1e-9)) << "at tick " << k;
+        t = next;
+    }
+}
