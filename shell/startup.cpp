@@ -32,6 +32,7 @@ void resetProgram() {
     powerOnKit();
     resetProgramState();
     resetGenerator();
+    gameScreenPolls = false;
 }
 
 void createTables() {

@@ -395,7 +395,6 @@ double timeOfDay_s() {
 void startProgram() {
     retrokit::stopGame();
     resetProgram();
-    gameScreenPolls = false;
     forgetInput();
     shutdownAsked = false;
     shownVersion = ~uint64_t{0};

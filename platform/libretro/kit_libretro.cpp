@@ -72,7 +72,6 @@ void awaitNextFrame(retrokit::Parked at) {
     now_s = std::max(now_s, frameStart_s);
 }
 
-
 // Pauses end on time, whatever comes meanwhile.
 void pauseUntil(double end_s) {
     waitedSinceRead = true;
