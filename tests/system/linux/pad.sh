@@ -64,6 +64,8 @@ same_screen game closed || fail "the dialog opened again: the pulled-out pad's b
 
 note "plugged in again, the pad plays on"
 pad plug
+# the window looks for a pad plugged in once a second; a press before it is seen is not the pad's
+sleep 1.2
 tap $BUTTON_A
 shot_when_still again
 same_screen game again && fail "the pad plugged in during the game opened no dialog"
