@@ -71,11 +71,11 @@ struct Canvas {
                 all || !std::equal(next.begin() + row, next.begin() + row + SCREEN_W,
                                    indices.begin() + row);
             changed[static_cast<size_t>(y)] = differs;
-            if (differs)
-                std::transform(next.begin() + row, next.begin() + row + SCREEN_W,
-                               pixels.begin() + row, [&](uint8_t i) { return nextColours[i]; });
+            if (!differs) continue;
+            std::copy(next.begin() + row, next.begin() + row + SCREEN_W, indices.begin() + row);
+            std::transform(next.begin() + row, next.begin() + row + SCREEN_W, pixels.begin() + row,
+                           [&](uint8_t i) { return nextColours[i]; });
         }
-        indices.swap(next);
         colours = nextColours;
         known = true;
 
