@@ -15,7 +15,8 @@ while it waits.
                                            information screen cold and warm
   app_test.py drawing <site> <data> <out>  the page shows what the game drew, on its
                                            desynchronized canvas and on the OffscreenCanvas of
-                                           a browser that does not honour that
+                                           a browser that does not honour that; the canvas
+                                           kept in the processor's memory in WebKit alone
   app_test.py cost <site> <data> <out> [s] the tab's processor time on the main menu and the game
                                            screen, the ticker off and running, against the goals
                                            (the ticker beside a bare canvas strip's cost)
