@@ -15,13 +15,14 @@ while it waits.
                                            information screen cold and warm
   app_test.py drawing <site> <data> <out>  the page shows what the game drew, on its
                                            desynchronized canvas and on the OffscreenCanvas of
-                                           a browser that does not honour that
+                                           a browser that does not honour that; the canvas
+                                           kept in the processor's memory in WebKit alone
   app_test.py cost <site> <data> <out> [s] the tab's processor time on the main menu and the game
                                            screen, the ticker off and running, against the goals
                                            (the ticker beside a bare canvas strip's cost)
   app_test.py floor <site> <data> <out> [s] a benchmark: what the browser charges a bare page
                                            for a timer and for a strip changed 5 to 50 times a
-                                           second (25 times on a canvas drawn as before too)
+                                           second (25 times in each way of drawing too)
 """
 
 import contextlib
@@ -36,6 +37,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import browser  # noqa: E402
 from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, H, W, Browser, Failure, Site,  # noqa: E402
                      copy_site, engine_class, note, site_file)
 from web_test import (LIST, PANEL, check_ticker_pace, differs, load_average,  # noqa: E402
@@ -420,6 +422,20 @@ HTMLCanvasElement.prototype.getContext = function (kind, options) {
 # A browser without an OffscreenCanvas to hand the drawing to either.
 REFUSE_OFFSCREEN = REFUSE_DESYNCHRONIZED + """
 delete window.OffscreenCanvasRenderingContext2D;"""
+# What the page asked of each 2D context it took, in window.contextOptions.
+RECORD_OPTIONS = """
+window.contextOptions = [];
+for (const kind of [HTMLCanvasElement, window.OffscreenCanvas]) {
+  if (!kind) continue;
+  const realGetContext = kind.prototype.getContext;
+  kind.prototype.getContext = function (type, options) {
+    if (type === '2d') window.contextOptions.push(options || {});
+    return realGetContext.call(this, type, options);
+  };
+}"""
+# The engine whose canvas lives in the processor's memory: WebKitGTK's software compositor
+# otherwise draws the canvas's own layer again whole at every step, while Chromium pays for it.
+KEPT_CANVAS_ENGINE = "webkit"
 # The ways the page draws its screen, by the context it draws with (the canvas's own, or an
 # OffscreenCanvas the canvas hands its drawing to): the script that makes a browser that would
 # take the other way take this one, and the context's kind.
@@ -462,16 +478,20 @@ def drawing(site, data, out):
     canvas, and in WebKit, which says it does; an OffscreenCanvas in Firefox) and the other one
     where the browser has both (Chromium on the OffscreenCanvas a browser that does not honour
     a desynchronized canvas gets): the main menu pixel for pixel on the page, the ticker at its
-    pace."""
+    pace; the context asked to live in the processor's memory in WebKit alone."""
     ways = engine_class().DRAWS
     for way in ways:
         before_page, expected = WAYS[way]
-        b = Browser(out, before_page=before_page if way != ways[0] else None)
+        b = Browser(out, before_page=RECORD_OPTIONS + (before_page if way != ways[0] else ""))
         try:
             b.open(site.url)
             kind = b.js("return Module.page.screen.constructor.name;")
             if kind != expected:
                 raise Failure(f"{way}: the page draws with a {kind}, not a {expected}")
+            kept = b.js("return window.contextOptions.map(o => !!o.willReadFrequently);")
+            if kept[-1:] != [browser.engine == KEPT_CANVAS_ENGINE]:
+                raise Failure(f"{way}: the page's contexts in {browser.engine} are asked to "
+                              f"live in the processor's memory: {kept}")
             menu = to_main_menu(b, data, "_" + way)
             shown = shown_on_page(b, out, "menu_" + way)
             wrong = [i for i in range(W * H) if shown[i] != menu[i]]
@@ -489,22 +509,21 @@ def drawing(site, data, out):
 # --- cost ------------------------------------------------------------------------------------
 
 # What this browser charges for any strip of a canvas changed 25 times a second, whoever draws
-# it: a page of the game's layout whose canvas, drawn as the page draws its screen, gets a
-# 320x7 strip every 40 ms (every INTERVAL ms; with DRAW false the timer runs and nothing
-# changes; with KEPT false the canvas is not asked to live in the processor's memory, as the
-# page drew before).
+# it: a page of the game's layout whose canvas gets a 320x7 strip every 40 ms (every INTERVAL
+# ms; with DRAW false the timer runs and nothing changes), drawn in one of the ways a canvas
+# offers, with none of the game page's own requests: on the canvas's own context
+# ("plain"), on a desynchronized one ("desynchronized", a plain one where the browser does not
+# honour that), on an OffscreenCanvas the canvas hands its drawing to ("offscreen"), or on one
+# asked to live in the processor's memory ("kept", as the page draws for WebKit).
 STRIP_PAGE = """<!doctype html><html><body style="margin:0;height:100vh;display:flex;
 align-items:center;justify-content:center;background:#000">
 <canvas width="320" height="200" style="width:min(100vw,133vh);height:min(75vw,100vh);
 image-rendering:pixelated"></canvas><script>
-const options = { alpha: false, willReadFrequently: KEPT };
-let canvas = document.querySelector('canvas');
-let c = canvas.getContext('2d', { ...options, desynchronized: true });
-if (!c.getContextAttributes().desynchronized) {
-  const fresh = canvas.cloneNode();
-  canvas.replaceWith(fresh);
-  c = fresh.transferControlToOffscreen().getContext('2d', options);
-}
+const way = 'WAY';
+const canvas = document.querySelector('canvas');
+const c = way === 'offscreen' ? canvas.transferControlToOffscreen().getContext('2d') :
+  canvas.getContext('2d', way === 'desynchronized' ? { desynchronized: true } :
+                          way === 'kept' ? { willReadFrequently: true } : {});
 const strip = new ImageData(320, 7);
 let n = 0;
 setInterval(() => {
@@ -517,11 +536,14 @@ setInterval(() => {
 }, INTERVAL);
 </script></body></html>
 """
+# The ways a bare strip is drawn to find what a browser charges at least; Chromium's cheapest
+# is the desynchronized canvas.
+FLOOR_WAYS = ("plain", "desynchronized", "offscreen")
 
 
-def strip_page(interval_ms=40, draw=True, kept=True):
+def strip_page(interval_ms=40, draw=True, way="desynchronized"):
     return (STRIP_PAGE.replace("INTERVAL", str(interval_ms)).replace("DRAW", str(draw).lower())
-            .replace("KEPT", str(kept).lower()))
+            .replace("WAY", way))
 
 
 @contextlib.contextmanager
@@ -614,18 +636,18 @@ FLOOR_RATES = (5, 12.5, 25, 50)
 
 def floor(site, data, out, seconds=30.0):
     """A benchmark, not a test: what this browser charges a page of ours for nothing but a
-    timer, and for a canvas strip changed 5 to 50 times a second (and 25 times on a canvas not
-    asked to live in the processor's memory, as the page drew before), to set the ticker's cost
-    beside. `site` and `data` are not used."""
+    timer, and for a desynchronized canvas strip changed 5 to 50 times a second (and 25 times
+    in the other ways of drawing), to set the ticker's cost beside. `site` and `data` are not
+    used."""
     print("| page | renderer | whole browser | renderer a change | browser a change |")
     print("|---|---|---|---|---|")
     tab, whole, _ = min(page_shares(out, strip_page(40, draw=False), seconds))
     print(f"| a timer 25 times a second, nothing drawn | {tab:.2f} % | {whole:.2f} % | | |",
           flush=True)
-    for rate, kept in [(rate, True) for rate in FLOOR_RATES] + [(25, False)]:
-        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate, kept=kept), seconds))
-        before = "" if kept else ", the canvas drawn as before"
-        print(f"| a strip {rate:g} times a second{before} | {tab:.2f} % | {whole:.2f} % "
+    for rate, way in [(rate, "desynchronized") for rate in FLOOR_RATES] + \
+            [(25, way) for way in FLOOR_WAYS + ("kept",) if way != "desynchronized"]:
+        tab, whole, _ = min(page_shares(out, strip_page(1000 / rate, way=way), seconds))
+        print(f"| a strip {rate:g} times a second, {way} | {tab:.2f} % | {whole:.2f} % "
               f"| {10 * tab / rate:.2f} ms | {10 * whole / rate:.2f} ms |", flush=True)
     print(f"(load average {load_average()})")
 

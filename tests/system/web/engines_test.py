@@ -19,10 +19,10 @@ scenarios of the other scripts run as they are in Chromium.
                                            shows
   engines_test.py ticker_cost <site> <data> <out> [s]
                                            a benchmark, run by hand: in Chromium, Firefox and
-                                           WebKit the running ticker's cost beside that
-                                           engine's bare canvas strip and an 8x8 square of
-                                           the page recoloured as often, each over s seconds
-                                           (30)
+                                           WebKit the running ticker's cost (and that of the
+                                           site in $STOCKGAME_BEFORE_SITE) beside the
+                                           engine's floor, the cheapest of its ways to draw
+                                           a bare canvas strip, each over s seconds (30)
   engines_test.py <engine>_floor <site> <data> <out> [s]
                                            a benchmark, run by hand: app_test.py floor (a bare
                                            page's timer, a strip changed 5 to 50 times a
@@ -139,62 +139,60 @@ def cheaper(b, seconds):
     return min(shares(b, seconds / 2) for _ in range(2))
 
 
-# A change that shows almost nothing and draws on no canvas: an 8x8 square of a black page
-# recoloured 25 times a second. An engine that charges as much for it as for the strip
-# charges for any change whatever it draws (WebKitGTK composites its whole window again).
-SQUARE_PAGE = """<!doctype html><html><body style="margin:0;height:100vh;display:flex;
-align-items:center;justify-content:center;background:#000">
-<div style="width:8px;height:8px;background:#f00"></div><script>
-const square = document.querySelector('div');
-let n = 0;
-setInterval(() => { square.style.background = ++n % 2 ? '#0f0' : '#f00'; }, 40);
-</script></body></html>
-"""
-
-
 def bare_page(out, seconds, html):
     with app_test.own_page(out, html) as b:
         return cheaper(b, seconds)
 
 
+def ticker_shares(site_folder, data, out, seconds):
+    served = Site(site_folder)
+    b = Browser(out)
+    try:
+        b.open(served.url)
+        web_test.to_main_menu(b, data, "_" + browser.engine)
+        web_test.new_game(b)
+        b.press("i")
+        web_test.check_ticker_pace(b)
+        return cheaper(b, seconds)
+    finally:
+        b.close()
+        served.close()
+
+
+# a site to measure beside the one given (the game's drawing before a change)
+BEFORE_SITE = "STOCKGAME_BEFORE_SITE"
+
+
 def ticker_cost(site, data, out, seconds=30.0):
-    """A benchmark, not a test: in each engine an 8x8 square recoloured 25 times a second (a
-    change that shows almost nothing, on no canvas), the bare strip page (a 320x7 strip of a 320x200 canvas changed 25
-    times a second, drawn as the game's page draws) and then the game screen with the ticker
-    running, the page's processes, the whole browser and the X server, one after the other in
-    the same run. Each figure is the cheaper of two halves of `seconds`."""
-    rows, squares = [], []
+    """A benchmark, not a test: in each engine the bare strip page (a 320x7 strip of a 320x200
+    canvas changed 25 times a second) in each way a canvas offers (app_test.FLOOR_WAYS), the
+    cheapest of them the engine's floor, and then the game screen with the ticker running
+    (also that of the site in $STOCKGAME_BEFORE_SITE, when set), the page's processes, the
+    whole browser and the X server, one after the other in the same run. Each figure is the
+    cheaper of two halves of `seconds`."""
+    sites = [("the game's ticker", site.folder)]
+    if os.environ.get(BEFORE_SITE):
+        sites.insert(0, ("the game's ticker before", os.environ[BEFORE_SITE]))
+    rows = {}
     for engine in browser.ENGINES:
         browser.engine = engine
-        squares.append((engine, "an 8x8 square, 25 changes a second",
-                        bare_page(out, seconds, SQUARE_PAGE)))
-        rows.append((engine, "a bare canvas strip, 25 changes a second",
-                     bare_page(out, seconds, app_test.strip_page())))
-        b = Browser(out)
-        try:
-            b.open(site.url)
-            web_test.to_main_menu(b, data, "_" + engine)
-            web_test.new_game(b)
-            b.press("i")
-            web_test.check_ticker_pace(b)
-            rows.append((engine, "game screen, ticker running", cheaper(b, seconds)))
-        finally:
-            b.close()
-        for _, page, (tab, whole, display) in squares[-1:] + rows[-2:]:
+        strips = [(f"a bare strip, {way}", bare_page(out, seconds, app_test.strip_page(way=way)))
+                  for way in app_test.FLOOR_WAYS]
+        floor = min(shares for _, shares in strips)
+        games = [(name, ticker_shares(folder, data, out, seconds)) for name, folder in sites]
+        rows[engine] = (strips, floor, games)
+        for page, (tab, whole, display) in strips + games:
             print(f"{engine}: {page}: the {PAGE_PROCESSES[engine]} {tab:.2f}% of one core, the "
-                  f"whole browser {whole:.2f}%, the X server {display:.2f}% (load average "
-                  f"{web_test.load_average()})", flush=True)
+                  f"whole browser {whole:.2f}%, the X server {display:.2f}%", flush=True)
+        print(f"(load average {web_test.load_average()})", flush=True)
     print(f"\n{seconds:g} s a figure, the cheaper of two halves\n"
-          "| engine | page | the page's processes | whole browser | X server |\n"
-          "|---|---|---|---|---|")
-    for engine, page, (tab, whole, display) in (
-            row for i, square in enumerate(squares) for row in (square, *rows[2 * i:2 * i + 2])):
-        print(f"| {engine} | {page} | {tab:.2f} % ({PAGE_PROCESSES[engine]}) | {whole:.2f} % | "
-              f"{f'{display:.2f} %' if engine == 'webkit' else '-'} |")
-    print("\n| engine | the ticker above the bare strip: page's processes | whole browser |\n"
-          "|---|---|---|")
-    for (engine, _, bare), (_, _, ticker) in zip(rows[::2], rows[1::2]):
-        print(f"| {engine} | {ticker[0] - bare[0]:+.2f} % | {ticker[1] - bare[1]:+.2f} % |")
+          "| engine | page | the page's processes | whole browser | X server | to the floor |\n"
+          "|---|---|---|---|---|---|")
+    for engine, (strips, floor, games) in rows.items():
+        for page, (tab, whole, display) in strips + games:
+            ratio = f"{tab / floor[0]:.2f}x" if floor[0] else "-"
+            print(f"| {engine} | {page} | {tab:.2f} % ({PAGE_PROCESSES[engine]}) | {whole:.2f} % "
+                  f"| {f'{display:.2f} %' if engine == 'webkit' else '-'} | {ratio} |")
 
 
 SCENARIOS = {f"{engine}_{name}": in_engine(engine, walk)

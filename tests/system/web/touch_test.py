@@ -10,7 +10,8 @@
                                             and on the bar, a held key slid off), the bank, the
                                             newspaper, the right button by two fingers and by
                                             the bar's key, a save named through the text field,
-                                            a reload, the load, a score name
+                                            a reload, the load, a score name on the
+                                            phone's keyboard and the bar's letters
   touch_test.py layout <site> <data> <out>  the picture's box on a phone standing and lying and
                                             in small windows: the largest 4:3 box beside the
                                             page's lines and the bar, never below 320x200, the
@@ -46,6 +47,7 @@ VIEWPORTS = [("phone_portrait", 390, 844, True), ("phone_landscape", 844, 390, T
              ("small_phone_portrait", 320, 568, True), ("small_phone_landscape", 568, 320, True),
              ("window_700x500", 700, 500, False), ("window_480x360", 480, 360, False)]
 PLACE1_NAME = (64, 53)
+SCORE_LETTERS = "ZEFUR"                 # typed on the bar: letters no screen's command takes
 GO_ON = "Tap Space to go on"            # the page's line while the information screen waits
 RIGHT_CLICK = "Right click"             # the bar's key that makes the next tap the right button
 MORE = (125, 84)                        # the trade dialog's +
@@ -320,15 +322,18 @@ def touch(site, data, out):
         if differs(loaded, saved, PANEL):
             raise Failure("the loaded game's money panel differs from the saved one")
 
-        note("quit: a score name on the phone's keyboard")
+        note("quit: a score name on the phone's keyboard and the bar's letters, which hold "
+             "the whole alphabet")
         t.key("Q")
         scores = b.settled("scores", lambda f: differs(f, loaded, LIST))
         t.type("tap")
+        t.key(*SCORE_LETTERS)
         t.key("Enter")
         b.settled("table", lambda f: f != scores)
+        name = "tap" + SCORE_LETTERS
         screen_check(os.path.join(out, "table.png"), data,
-                     f'text {PLACE1_NAME[0]} {PLACE1_NAME[1]} 2 0 "tap"')
-        wait_for(b, "no score in the table", lambda: stored(b)["table"] == ["tap"])
+                     f'text {PLACE1_NAME[0]} {PLACE1_NAME[1]} 2 0 "{name}"')
+        wait_for(b, "no score in the table", lambda: stored(b)["table"] == [name])
         b.driver.save_screenshot(os.path.join(out, "phone_table.png"))
     finally:
         b.close()

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser version in headless Chromium, as a player meets it.
 
-  web_test.py play <site> <data> <out>     start-up, the menu against its picture, a new game, a
+  web_test.py play <site> <data> <out>     start-up (the page says the first screen waits for a
+                                           key), the menu against its picture, a new game, a
                                            trade by click, the newspaper, the next day, a save
                                            into slot 1, a reload of the page, slot 1 loaded (same
                                            day, cash and list), the score table on quitting, the
@@ -39,6 +40,7 @@ from browser import (DOWN, ENTER, H, POINTER_CORNER, SCREEN, TIMEOUT_S, W,  # no
 MISSING_FONT = "ERROR: the file stock.fnt is missing or shorter than 4098 bytes"
 CHANGED_PICTURE = "ERROR #1: There's a missing pcx or the original pcx was change"
 DAMAGED_SAVE = "THIS SAVE FILE IS DAMAGED"
+PRESS_A_KEY = "Press a key to go on"  # the page's line while the information screen waits
 MISSING_PROGRAM = "The game could not be loaded: both async and sync fetching of the wasm failed"
 SLOT1_NAME = (70, 73)                 # the slot's name on the load and save screens
 SLOT_NAME_COLOURS = (47, 27)
@@ -152,8 +154,15 @@ def play(site, data, out):
         if abs(css_w * 3 - css_h * 4) > 4:
             raise Failure(f"the canvas is shown {css_w}x{css_h}, not as a 4:3 picture")
 
-        note("information screen, logos, main menu against its picture")
+        note("information screen (the page says it waits for a key), logos, main menu "
+             "against its picture")
+        b.settled("info")
+        if b.line("go-on") != PRESS_A_KEY:
+            raise Failure(f"the page says {b.line('go-on')!r} on the information screen, not "
+                          f"{PRESS_A_KEY!r}")
         menu = to_main_menu(b, data)
+        if b.line("go-on") is not None:
+            raise Failure("the page still says to press a key after the information screen")
         check_menu_against_picture(menu, data)
 
         note("new game")
