@@ -181,13 +181,15 @@ echo "The arm64 package is $deb ($(stat -c %s "$deb") bytes)"
 # --- the libretro core ------------------------------------------------------------------------
 
 # The game as a libretro core for arm64 (RetroArch on a board), in a build of its own without
-# the window: build-arm64/stockgame_libretro.so with its .info file.
+# the window: build-arm64/stockgame_libretro.so, stripped, with its .info file. It finds the
+# board's libpng and C++ runtime where the board keeps them (no run path into our cache).
 if [ -d "$here/platform/libretro" ]; then
   core="$build/libretro"
   cmake -S "$here" -B "$core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_WINDOW=OFF -DSTOCKGAME_TESTS=OFF -DSTOCKGAME_LIBRETRO=ON \
-    -DCMAKE_POSITION_INDEPENDENT_CODE=ON >/dev/null
+    -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_SKIP_BUILD_RPATH=ON >/dev/null
   cmake --build "$core" -j "$jobs" --target stockgame_libretro
-  cp "$core/stockgame_libretro.so" "$core/stockgame_libretro.info" "$build/"
+  $triplet-strip -o "$build/stockgame_libretro.so" "$core/stockgame_libretro.so"
+  cp "$core/stockgame_libretro.info" "$build/"
   echo "The arm64 libretro core is $build/stockgame_libretro.so"
 fi
