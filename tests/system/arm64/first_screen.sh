@@ -19,7 +19,15 @@ rm -rf "$OUT"
 mkdir -p "$OUT"
 TOP=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-arm64.XXXXXX")
 PIDS=""
-trap 'for p in $PIDS; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$TOP"' EXIT
+stop_all() {
+    local p
+    for p in $PIDS; do
+        kill "$p" 2>/dev/null || true
+        wait "$p" 2>/dev/null || true
+    done
+    rm -rf "$TOP"
+}
+trap stop_all EXIT
 # The emulated start, calibration included, takes a few seconds; a loaded machine more.
 TIMEOUT_S=${ARM64_TIMEOUT_S:-90}
 # The speed figure's line, in game pixels, from its first digit to the frame's right side.
@@ -40,12 +48,19 @@ start() {
     PIDS="$PIDS $GAME_PID"
 }
 
-# masked <frame>: the frame's pixels with the speed figure's line painted black.
-masked() {
+# speed_area <frame>: the speed figure's line in the frame's pixels, as ImageMagick's
+# geometry (WxH+X+Y).
+speed_area() {
     local w h
     read -r w h < <(identify -format '%w %h\n' "$1")
-    convert "$1" -fill black -draw "rectangle $((SPEED_X1 * w / 320)),$((SPEED_Y1 * h / 200)) \
-$((SPEED_X2 * w / 320 + w / 320 - 1)),$((SPEED_Y2 * h / 200 + h / 200 - 1))" rgb:-
+    local x1=$((SPEED_X1 * w / 320)) y1=$((SPEED_Y1 * h / 200))
+    local x2=$(((SPEED_X2 + 1) * w / 320)) y2=$(((SPEED_Y2 + 1) * h / 200))
+    echo "$((x2 - x1))x$((y2 - y1))+$x1+$y1"
+}
+
+# masked <frame>: the frame's pixels with the speed figure's line painted black.
+masked() {
+    convert "$1" -region "$(speed_area "$1")" -fill black -colorize 100 +region rgb:-
 }
 
 # first_screen <name> <home>: waits for the information screen (a frame of more than one
@@ -92,12 +107,10 @@ NATIVE_HOME=$TOP/native/home/stockgame
 start native "$NATIVE_HOME" STOCKGAME_DATA="$DATA" STOCKGAME_HOME="$NATIVE_HOME" "$NATIVE"
 first_screen native "$NATIVE_HOME"
 
-[ "$(identify -format '%wx%h' "$OUT/arm64.png")" = "$(identify -format '%wx%h' "$OUT/native.png")" ] ||
-    fail "the frames differ in size"
+size() { identify -format '%wx%h' "$1"; }
+[ "$(size "$OUT/arm64.png")" = "$(size "$OUT/native.png")" ] || fail "the frames differ in size"
 for name in arm64 native; do
-    read -r w h < <(identify -format '%w %h\n' "$OUT/$name.png")
-    figure=$(convert "$OUT/$name.png" -crop "$(((SPEED_X2 - SPEED_X1 + 1) * w / 320))x$(((SPEED_Y2 - SPEED_Y1 + 1) * h / 200))+$((SPEED_X1 * w / 320))+$((SPEED_Y1 * h / 200))" \
-        -format '%k' info:)
+    figure=$(convert "$OUT/$name.png" -crop "$(speed_area "$OUT/$name.png")" -format '%k' info:)
     [ "$figure" -gt 1 ] || fail "the $name information screen shows no speed figure"
 done
 cmp -s <(masked "$OUT/arm64.png") <(masked "$OUT/native.png") ||
