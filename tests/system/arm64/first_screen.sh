@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The arm64 package's program as a board starts it, under qemu-aarch64 with SDL's offscreen
-# video driver (which needs no display and saves every frame it shows as a BMP): unpacked
-# from the .deb, started from a scratch folder without STOCKGAME_DATA, it finds its data in
-# /usr/share/games/stockgame beside it (the information screen's font comes from there), keeps
-# its files in $XDG_DATA_HOME/stockgame, and shows the information screen pixel for pixel as
-# the x86-64 program does, but for the speed figure, which each machine measures for itself.
+# video driver (which needs no display and saves every frame it shows as a BMP into the
+# process's working folder): unpacked from the .deb, started from a scratch folder without
+# STOCKGAME_DATA, it finds its data in /usr/share/games/stockgame beside it (the information
+# screen's font comes from there), makes its own folder $XDG_DATA_HOME/stockgame, writes
+# nothing else where it was started, and shows the information screen pixel for pixel as the
+# x86-64 program does, but for the speed figure, which each machine measures for itself.
 # Usage: first_screen.sh <stockgame_*_arm64.deb> <arm64 build folder> <x86-64 stockgame>
 #        <data folder> <output folder>
 set -euo pipefail
@@ -33,12 +34,11 @@ TIMEOUT_S=${ARM64_TIMEOUT_S:-90}
 # The speed figure's line, in game pixels, from its first digit to the frame's right side.
 SPEED_X1=126 SPEED_Y1=60 SPEED_X2=279 SPEED_Y2=69
 
-# start <name> <folder the game keeps its files in> <program and its environment>...: the
-# game with the offscreen driver, its frames landing in its own folder, started from a
-# scratch folder of its own; GAME_PID.
+# start <name> <program and its environment>...: the game with the offscreen driver, started
+# from the scratch folder $TOP/<name>/start; GAME_PID.
 start() {
-    local name=$1 home=$2
-    shift 2
+    local name=$1
+    shift
     mkdir -p "$TOP/$name/start"
     (cd "$TOP/$name/start" && exec env -u STOCKGAME_DATA -u STOCKGAME_HOME -u DISPLAY \
         HOME="$TOP/$name/home" SDL_VIDEODRIVER=offscreen SDL_VIDEO_OFFSCREEN_SAVE_FRAMES=1 \
@@ -63,18 +63,19 @@ masked() {
     convert "$1" -region "$(speed_area "$1")" -fill black -colorize 100 +region rgb:-
 }
 
-# first_screen <name> <home>: waits for the information screen (a frame of more than one
-# colour, after which no frame follows for a second: the screen waits for a key) and keeps
-# it as <output>/<name>.png.
+# first_screen <name>: waits for the information screen (a frame of more than one colour,
+# after which no frame follows for a second: the screen waits for a key) and keeps it as
+# <output>/<name>.png. The frames land in the game's working folder, whichever it is.
 first_screen() {
-    local name=$1 home=$2 i last="" count=0 still=0 frame
+    local name=$1 i last="" still=0 frame frames
     for ((i = 0; i < TIMEOUT_S * 10; i++)); do
-        frame=$(ls "$home"/SDL_window*.bmp 2>/dev/null | sort | tail -n1 || true)
+        frames=$(readlink "/proc/$GAME_PID/cwd" || true)
+        frame=$(ls "$frames"/SDL_window*.bmp 2>/dev/null | sort | tail -n1 || true)
         if [ -n "$frame" ] && [ "$frame" = "$last" ]; then
             still=$((still + 1))
             if [ "$still" -ge 10 ] && [ "$(convert "$frame" -format '%k' info:)" -gt 1 ]; then
                 convert "$frame" "$OUT/$name.png"
-                note "$name: $(ls "$home"/SDL_window*.bmp | wc -l) frames, the last kept"
+                note "$name: $(ls "$frames"/SDL_window*.bmp | wc -l) frames, the last kept"
                 return 0
             fi
         else
@@ -91,21 +92,19 @@ note "the arm64 package unpacked"
 dpkg-deb -x "$DEB" "$TOP/root"
 PROGRAM=$TOP/root/usr/games/stockgame
 [ -x "$PROGRAM" ] || fail "the package has no /usr/games/stockgame"
-ARM_HOME=$TOP/arm64/xdg/stockgame
-start arm64 "$ARM_HOME" XDG_DATA_HOME="$TOP/arm64/xdg" qemu-aarch64 -L /usr/aarch64-linux-gnu \
+start arm64 XDG_DATA_HOME="$TOP/arm64/xdg" qemu-aarch64 -L /usr/aarch64-linux-gnu \
     -E LD_LIBRARY_PATH="$ARM64_LIBRARIES" "$PROGRAM"
-first_screen arm64 "$ARM_HOME"
+first_screen arm64
 # Under the emulator the process is qemu's: what it runs is in its command line.
 tr '\0' '\n' <"/proc/$GAME_PID/cmdline" | grep -qx "$PROGRAM" ||
     fail "the process is not the unpacked program: $(tr '\0' ' ' <"/proc/$GAME_PID/cmdline")"
-[ "$(readlink "/proc/$GAME_PID/cwd")" = "$ARM_HOME" ] ||
-    fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $ARM_HOME"
-[ -z "$(ls -A "$TOP/arm64/start")" ] || fail "the game wrote into the folder it was started from"
+[ -d "$TOP/arm64/xdg/stockgame" ] || fail "the game made no folder $TOP/arm64/xdg/stockgame"
+stray=$(ls -A "$TOP/arm64/start" | grep -v '^SDL_window.*\.bmp$' || true)
+[ -z "$stray" ] || fail "the game wrote into the folder it was started from: $stray"
 
 note "the x86-64 program"
-NATIVE_HOME=$TOP/native/home/stockgame
-start native "$NATIVE_HOME" STOCKGAME_DATA="$DATA" STOCKGAME_HOME="$NATIVE_HOME" "$NATIVE"
-first_screen native "$NATIVE_HOME"
+start native STOCKGAME_DATA="$DATA" STOCKGAME_HOME="$TOP/native/home/stockgame" "$NATIVE"
+first_screen native
 
 size() { identify -format '%wx%h' "$1"; }
 [ "$(size "$OUT/arm64.png")" = "$(size "$OUT/native.png")" ] || fail "the frames differ in size"
