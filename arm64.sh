@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # The 64-bit ARM version (Raspberry Pi OS, Debian arm64): cross-builds the game with Debian's
-# crossbuild-essential-arm64 and makes build-arm64/stockgame_<version>_arm64.deb, and, where
-# platform/libretro is, the libretro core for arm64. SDL2, libpng and zlib are built from
-# Debian's own source packages, once, into a cache kept between runs and keyed by their
-# versions: ${STOCKGAME_ARM64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/arm64}. They
+# crossbuild-essential-arm64 and makes build-arm64/stockgame_<version>_arm64.deb and the
+# libretro core for arm64. SDL2, libpng and zlib are built from Debian's own source packages,
+# once, into a cache kept between runs and keyed by their versions: ${STOCKGAME_ARM64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/arm64}. They
 # serve the build to link against and the tests to run under qemu-aarch64; the package itself
 # uses the board's own SDL2 and libpng (its desktop's video and sound), as the x86-64 one does.
 # Nothing of arm64 comes from the archive but the toolchain's own packages (of architecture
 # "all"), so the machine's dpkg never holds a second architecture.
 #
 #   ./arm64.sh           the package (and the core)
-#   ./arm64.sh --tests   the unit tests too (build-arm64/tests/test_*, GoogleTest built from
-#                        Debian's googletest sources into the same cache), warnings as errors,
-#                        as our own builds have them
+#   ./arm64.sh --tests   the unit tests and the core's test front end too
+#                        (build-arm64/tests/test_*, build-arm64/test_libretro_frontend;
+#                        GoogleTest built from Debian's googletest sources into the same
+#                        cache), warnings as errors, as our own builds have them
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build-arm64"
@@ -165,7 +165,11 @@ lend_symbols libpng16-16 "$prefix/lib/libpng16.so.16"
 lend_symbols zlib1g "$prefix/lib/libz.so.1"
 
 options=(-DSTOCKGAME_TESTS=OFF)
-[ "$tests" = 1 ] && options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
+werror=(-DSTOCKGAME_WERROR=OFF)
+if [ "$tests" = 1 ]; then
+  options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
+  werror=(-DSTOCKGAME_WERROR=ON)
+fi
 # A board's desktop has a window manager: the X question (x11/) is left out, and with it the
 # X11 library.
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
@@ -183,13 +187,19 @@ echo "The arm64 package is $deb ($(stat -c %s "$deb") bytes)"
 # The game as a libretro core for arm64 (RetroArch on a board), in a build of its own without
 # the window: build-arm64/stockgame_libretro.so, stripped, with its .info file. It finds the
 # board's libpng and C++ runtime where the board keeps them (no run path into our cache).
-if [ -d "$here/platform/libretro" ]; then
-  core="$build/libretro"
-  cmake -S "$here" -B "$core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
-    -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_WINDOW=OFF -DSTOCKGAME_TESTS=OFF -DSTOCKGAME_LIBRETRO=ON \
-    -DCMAKE_POSITION_INDEPENDENT_CODE=ON -DCMAKE_SKIP_BUILD_RPATH=ON >/dev/null
-  cmake --build "$core" -j "$jobs" --target stockgame_libretro
-  $triplet-strip -o "$build/stockgame_libretro.so" "$core/stockgame_libretro.so"
-  cp "$core/stockgame_libretro.info" "$build/"
-  echo "The arm64 libretro core is $build/stockgame_libretro.so"
+core="$build/libretro"
+cmake -S "$here" -B "$core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_PLATFORMS="headless disk posix libretro" \
+  -DSTOCKGAME_TESTS=OFF -DCMAKE_SKIP_BUILD_RPATH=ON "${werror[@]}" >/dev/null
+cmake --build "$core" -j "$jobs" --target stockgame_libretro
+$triplet-strip -o "$build/stockgame_libretro.so" "$core/stockgame_libretro.so"
+cp "$core/stockgame_libretro.info" "$build/"
+echo "The arm64 libretro core is $build/stockgame_libretro.so"
+
+# The core's test front end (tests/system/libretro/), which the test command runs under the
+# emulator against that core.
+if [ "$tests" = 1 ]; then
+  $triplet-g++ -std=c++20 -O1 -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Werror \
+    -I"$here" -I"$prefix/include" "$here/tests/system/libretro/frontend.cpp" \
+    "$prefix/lib/libgtest.a" -pthread -ldl -o "$build/test_libretro_frontend"
 fi

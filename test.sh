@@ -13,6 +13,8 @@ source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
   python3 dpkg-dev python3-markdown lintian appstream ccache
+# The libretro core (build-libretro), played by a front end of our own and by Debian's RetroArch.
+need_packages retroarch dbus-daemon
 # The browser version (build-web/site), tested in headless Chromium, in headless Firefox over
 # its own WebDriver BiDi (a websocket) and in WebKitGTK's MiniBrowser under Xvfb.
 need_packages emscripten chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver \
@@ -54,6 +56,7 @@ cmake --build "$fuzz" -j "$jobs"
 
 
 "$here/web.sh" --build-only >/dev/null
+STOCKGAME_JOBS="$jobs" STOCKGAME_WERROR=ON "$here/libretro.sh" --build-only >/dev/null
 
 # The Windows version (build-windows: the zip, and the unit tests cross-built), run under Wine.
 STOCKGAME_JOBS="$jobs" "$here/windows.sh" --tests >/dev/null
@@ -65,7 +68,8 @@ STOCKGAME_JOBS="$jobs" "$here/arm64.sh" --tests >/dev/null
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON -DSTOCKGAME_WERROR=ON \
   -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$readme" -DSTOCKGAME_PACKAGE_DEB="$deb" \
   -DSTOCKGAME_WEB_SITE="$here/build-web/site" -DSTOCKGAME_WINDOWS_ZIP="$windows_zip" \
-  -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" -DSTOCKGAME_ARM64_BIN="$here/build-arm64" >/dev/null
+  -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" -DSTOCKGAME_ARM64_BIN="$here/build-arm64" \
+  -DSTOCKGAME_LIBRETRO_CORE="$here/build-libretro/stockgame_libretro.so" >/dev/null
 cmake --build "$build" -j "$jobs"
 
 cd "$build"

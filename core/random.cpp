@@ -11,7 +11,8 @@
 #include <deque>
 
 namespace {
-uint64_t state = 0x9E3779B97F4A7C15ull;
+constexpr uint64_t POWER_ON_STATE = 0x9E3779B97F4A7C15ull;
+uint64_t state = POWER_ON_STATE;
 std::deque<double> scripted;
 
 uint64_t next64() {
@@ -46,4 +47,12 @@ void scriptDraws(const std::vector<double>& draws) {
 void seedGenerator(unsigned long long seed) {
     state = seed;
     scripted.clear();
+}
+
+unsigned long long generatorState() {
+    return state;
+}
+
+void resetGenerator() {
+    seedGenerator(POWER_ON_STATE);
 }

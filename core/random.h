@@ -13,3 +13,8 @@ void reseed();
 void scriptDraws(const std::vector<double>& draws);
 // For tests and tools: a fixed start of the generator.
 void seedGenerator(unsigned long long seed);
+// Where the generator stands: seedGenerator(generatorState()) goes on with the same draws (a
+// port's saved state of the whole game keeps it).
+unsigned long long generatorState();
+// The generator as at power-on, no scripted draws left (a restart of the program).
+void resetGenerator();

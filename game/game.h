@@ -3,6 +3,9 @@
 #pragma once
 
 void runGameScreen();
+// The game screen's polling loop runs (no command, no window over it): the whole game is then
+// in the game's state and the screen, as a port that keeps states of the game needs it.
+extern bool gameScreenPolls;
 void pressButton(int top, int bottom, void (*command)());
 
 void startNewGame();

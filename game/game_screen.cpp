@@ -206,6 +206,8 @@ void run(const Row& row) {
 
 } // namespace
 
+bool gameScreenPolls = false;
+
 void pressButton(int top, int bottom, void (*command)()) {
     hideMouse();
     getBlock(BUTTON_X1, top, BUTTON_X2, bottom, buttonSaveA);
@@ -232,6 +234,7 @@ void runGameScreen() {
     for (;;) {
         std::string key;
         int16_t x = 0, y = 0, buttons = 0;
+        gameScreenPolls = true;
         for (;;) {
             if (game.tickerMode == TICKER_ON) tickerStep();
             key = upper(readKey());
@@ -239,6 +242,7 @@ void runGameScreen() {
             if (!key.empty() || buttons != 0) break;
             waitForInput();
         }
+        gameScreenPolls = false;
         if (const Row* row = rowFor(key, x, y, buttons)) {
             passX = x;
             passY = y;

@@ -37,7 +37,7 @@ constexpr int ROW_SCORE_X = 169, ROW_SCORE_COLOUR = 14;
 void readScoreFile() {
     uint8_t bytes[FILE_BYTES];
     size_t got = 0;
-    if (std::FILE* f = std::fopen(SCORE_FILE, "rb")) {
+    if (std::FILE* f = std::fopen(ownFilePath(SCORE_FILE).c_str(), "rb")) {
         got = std::fread(bytes, 1, FILE_BYTES, f);
         std::fclose(f);
     }
@@ -67,7 +67,7 @@ void writeScoreFile() {
         for (size_t b = 0; b < 8; b++)
             entry[NAME_BYTES + b] = static_cast<uint8_t>(bits >> (8 * b));
     }
-    replaceFile(SCORE_FILE, std::vector<uint8_t>(bytes, bytes + FILE_BYTES));
+    replaceFile(ownFilePath(SCORE_FILE), std::vector<uint8_t>(bytes, bytes + FILE_BYTES));
 }
 
 // The first place whose score is below the whole part of the new one; a tie stays above.

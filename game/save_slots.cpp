@@ -21,7 +21,7 @@ void probeSaveSlots() {
     for (probeSlot = 1; probeSlot <= SLOT_COUNT; probeSlot++) {
         const std::string file = "game" + std::to_string(probeSlot) + ".sav";
         errno = 0;
-        std::FILE* f = std::fopen(file.c_str(), "rb");
+        std::FILE* f = std::fopen(ownFilePath(file).c_str(), "rb");
         if (!f) {
             errorCode = errno == ENOENT ? FILE_NOT_FOUND : OTHER_FAILURE;
         } else {

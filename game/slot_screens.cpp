@@ -44,7 +44,7 @@ int openSlotScreen(Screen screen) {
         std::vector<uint8_t> bytes;
         // a slot file that has gone or cannot be read shows no name; the name is the first
         // bytes of the file, all that is read of it here
-        readWholeFile(slotFile[static_cast<size_t>(s)], bytes, SLOT_NAME_WIDTH);
+        readWholeFile(ownFilePath(slotFile[static_cast<size_t>(s)]), bytes, SLOT_NAME_WIDTH);
         if (bytes.size() > SLOT_NAME_WIDTH) bytes.resize(SLOT_NAME_WIDTH);
         slotName[static_cast<size_t>(s)].assign(bytes.begin(), bytes.end());
     }
@@ -148,11 +148,11 @@ std::string enterName(int y) {
 // save leaves the slot's old game in place.
 bool writeSlot(int slot, const std::string& name) {
     const size_t s = static_cast<size_t>(slot);
-    if (!replaceFile(slotFile[s], encodeSaveFile(name, game))) return false;
+    if (!replaceFile(ownFilePath(slotFile[s]), encodeSaveFile(name, game))) return false;
     slotUsed[s] = 1;
     const std::string index = slotIndexText();
     // the index is only ever written, never read back: a failure here costs no game
-    replaceFile(SLOT_INDEX_FILE, std::vector<uint8_t>(index.begin(), index.end()));
+    replaceFile(ownFilePath(SLOT_INDEX_FILE), std::vector<uint8_t>(index.begin(), index.end()));
     return true;
 }
 
@@ -164,7 +164,8 @@ void loadGame() {
     if (slot != 0 && slotUsed[static_cast<size_t>(slot)] != 0) {
         std::vector<uint8_t> bytes;
         std::string name;
-        if (readWholeFile(slotFile[static_cast<size_t>(slot)], bytes, SAVE_FILE_SIZE) &&
+        if (readWholeFile(ownFilePath(slotFile[static_cast<size_t>(slot)]), bytes,
+                          SAVE_FILE_SIZE) &&
             decodeSaveFile(bytes, name, game)) {
             slotName[static_cast<size_t>(slot)] = name;
             gameScored = false;

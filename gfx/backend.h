@@ -37,11 +37,13 @@ extern std::deque<std::string> keyBuffer;
 
 extern const Palette VGA_DEFAULT_PALETTE;
 
+// The font drawText draws with.
+const FontImage& selectedFontImage();
 // Moves the pointer, kept inside its range (the input side of both backends).
 void placePointer(int x, int y);
 // A key into the keyboard buffer; dropped when the buffer is full.
 void pushKey(const std::string& key);
-// Screen, registers, pointer, keyboard buffer and saved screens as at power-on.
+// Screen, registers, pointer, keyboard buffer, saved screens and font as at power-on.
 void resetCore();
 void releaseSavedScreens();
 int savedScreenCount();

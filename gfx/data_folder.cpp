@@ -1,12 +1,12 @@
 // Where the game's read-only files live: the fonts, cursor, palette, scenario files and the
-// pcx folder of pictures. Chosen once: $STOCKGAME_DATA, else `data` beside the program, else
-// the installed share folder beside it (a plain install's or the package's), else the install
-// prefix, else the source tree.
+// pcx folder of pictures. The port chooses the folder at its start (beside the program, its
+// install, the browser's package, a front end's folder), after the one a player names in
+// $STOCKGAME_DATA. Where no port chooses (the tests, the tools): $STOCKGAME_DATA, else the
+// source tree's.
 #include "gfx/kit.h"
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -15,30 +15,12 @@ namespace {
 std::string folder;
 bool chosen = false;
 
-bool isFolder(const fs::path& p) {
-    std::error_code ec;
-    return fs::is_directory(p, ec);
-}
-
-std::string defaultFolder() {
-    if (const char* env = std::getenv("STOCKGAME_DATA"); env && *env) return env;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        // Beside the program in a build folder; bin/ and share/stockgame of a plain install;
-        // games/ and share/games/stockgame of the Debian package.
-        const fs::path dir = exe.parent_path();
-        for (const fs::path& candidate : {dir / "data", dir / ".." / "share" / "stockgame",
-                                          dir / ".." / "share" / "games" / "stockgame"})
-            if (isFolder(candidate)) return candidate.lexically_normal().string();
-    }
-#ifdef STOCKGAME_INSTALL_DATA
-    if (isFolder(STOCKGAME_INSTALL_DATA)) return STOCKGAME_INSTALL_DATA;
-#endif
-    return checkoutDataFolder();
-}
-
 } // namespace
+
+std::string namedDataFolder() {
+    const char* env = std::getenv("STOCKGAME_DATA");
+    return env ? env : "";
+}
 
 void setDataFolder(const std::string& f) {
     folder = f;
@@ -46,7 +28,10 @@ void setDataFolder(const std::string& f) {
 }
 
 const std::string& dataFolder() {
-    if (!chosen) setDataFolder(defaultFolder());
+    if (!chosen) {
+        const std::string named = namedDataFolder();
+        setDataFolder(named.empty() ? checkoutDataFolder() : named);
+    }
     return folder;
 }
 

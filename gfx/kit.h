@@ -98,12 +98,26 @@ void countEmptyLoop(double n);     // the speed calibration's counting loop, 1..
 void consoleBell();
 void textModeMessage(const std::string& text); // a message of the text screen
 
+// A field at row y now waits for typed text of these characters (Enter, Esc and Backspace
+// apart), until textDone: a player with a gamepad and no keyboard is then offered them.
+void textWanted(const std::string& characters, int fieldY);
+void textDone();
+
 // --- resources ------------------------------------------------------------------------------
 // Full path of a read-only file of the data folder ("stock.fnt", "pcx/light.pcx").
 std::string dataPath(const std::string& name);
+// Chosen by the port at its start; unchosen, it is namedDataFolder(), else the source tree's.
 void setDataFolder(const std::string& folder);
-const std::string& dataFolder(); // the folder dataPath() looks in
+// The data folder the player named ($STOCKGAME_DATA), "" when none: a port that looks for the
+// data itself (beside the program) looks only when this is empty.
+std::string namedDataFolder();
+const std::string& dataFolder();  // the folder dataPath() looks in
 const char* checkoutDataFolder(); // the data folder of the source tree the program was built from
+
+// The kit as at power-on: the screen, the colour registers, the display, the pointer, the
+// keyboard buffer, the screen copies and the font chosen. The port in charge, the data and
+// own-files folders and the overlay stay. Part of a restart of the program (resetProgram).
+void powerOnKit();
 
 // What the port this build runs on is made with, and where its notes are: three lines for the
 // credits.
@@ -119,10 +133,19 @@ bool writeScreenshotPng(const std::string& path); // the screen as the registers
 bool writeRgbPng(const std::string& path, const uint8_t* rgb, int width, int height);
 
 // --- the game's own files ---------------------------------------------------------------
-// Replaces one of the game's own files (a save slot, "stock.cfg", "Hiscore.dat") whole: the
-// new contents go under a temporary name beside it and take its place in one step, so the old
-// file stays as it was until the new one is complete. False when the new contents could not
-// be kept; the old file is then as it was.
+// The game's own files (the save slots, "stock.cfg", "Hiscore.dat", the screenshots) live in
+// one folder, which the port names at its start: the player's folder on a desktop, the
+// browser's store, a front end's save folder. Unset (the headless twin, the tests) it is the
+// working folder. The game opens them by name, through ownFilePath.
+void setOwnFilesFolder(const std::string& folder);
+const std::string& ownFilesFolder();
+// Full path of the game's own file `name` ("game1.sav") in that folder.
+std::string ownFilePath(const std::string& name);
+
+// Replaces one of the game's own files (a save slot, "stock.cfg", "Hiscore.dat", at its
+// ownFilePath) whole: the new contents go under a temporary name beside it and take its place
+// in one step, so the old file stays as it was until the new one is complete. False when the
+// new contents could not be kept; the old file is then as it was.
 bool replaceFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 // The game's own files as they are kept now. In the browser another tab of the game may have

@@ -1,9 +1,34 @@
-// What a port of the game provides: everything the kit and the game call that differs between
-// the platforms (platform/<name>/, docs/architecture.md). A port is the kit's backend (the clock,
-// waiting, pauses, the retrace, the buttons, the bell, messages), the game's own files kept
-// whole, PNG files, and a program: its main, which starts the port, runs runProgram() and ends
-// on ProgramExit. The headless twin (platform/headless/) is the backend of every build until a
-// port takes over, and the tests'.
+// What a port of the game provides, and what it reads: everything the kit and the game call
+// that differs between the platforms (platform/<name>/, docs/architecture.md). The headless
+// twin (platform/headless/) is the backend of every build until a port takes over, and the
+// tests'.
+//
+// A port provides the kit's backend (Backend, below: the clock, waiting, pauses, the retrace,
+// the buttons, the bell, messages), the game's own files kept whole (replaceFile,
+// refreshOwnFiles, OwnFilesTurn), PNG files (encodePngFile), and at its start the folders:
+// setDataFolder (kit.h) for the read-only data, unless the player named one (namedDataFolder),
+// and setOwnFilesFolder for the save slots, "stock.cfg", "Hiscore.dat" and the screenshots,
+// which the game then opens by name (ownFilePath); it never changes the working folder.
+//
+// A port reads the picture from gfx/frame.h (composeFrame, or composeIndices and shownColours
+// to send only what changed, with an overlay drawn over the picture), the frame's version
+// (frameVersion, gfx/backend.h: a frame is due when it moved), the pointer and the keyboard
+// buffer it fills (placePointer, pushKey, gfx/backend.h), the game's keys (gfx/keys.h) and
+// what every waiting port shares (gfx/waiting.h: the notes a pass leaves for the next wait,
+// the buttons, the retrace ticks, the pixel under a position, the screenshots' names).
+//
+// A port need not be a program with a main. The window's and the browser's are: main starts
+// the port, runs runProgram() (shell/shell.h) and ends on ProgramExit. A port may as well be a
+// library a front end drives frame by frame (a libretro core): the game keeps its own loop,
+// and the port's waits (waitForInput, sleepSeconds, waitRetrace, and reading the buttons
+// where it looks for input) may switch stacks or threads, hand control back to the host for
+// each frame and take the game up again where it waited; the browser does so with Asyncify.
+// To end the game from outside (the front end unloads it), the port takes the game up once
+// more and throws ProgramExit from the wait, as the window does when it is closed: the game's
+// stack unwinds, and no save or score table is left half-written, since each is replaced
+// whole. To start the program again (a front end's reset), the port calls resetProgram()
+// (shell/shell.h), which brings the kit, the game's state and the random generator back to
+// switch-on, and then runProgram() again.
 #pragma once
 
 #include "gfx/kit.h"

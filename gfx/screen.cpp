@@ -1,6 +1,7 @@
 // The 320x200 screen of 256 colours: the shared frame, the display modes and hardware answers,
 // and the plain drawing operations (boxes, outlines, lines) with their clipping.
 #include "gfx/backend.h"
+#include "gfx/pad.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,10 +36,16 @@ void resetCore() {
     pointer = Pointer{};
     keyBuffer.clear();
     releaseSavedScreens();
+    resetPad();
+    selectFont(FontImage{});
     touched();
 }
 
 } // namespace kit
+
+void powerOnKit() {
+    kit::resetCore();
+}
 
 using kit::plot;
 

@@ -59,6 +59,10 @@ void selectFont(const FontImage& font) {
     currentFont = font;
 }
 
+const FontImage& kit::selectedFontImage() {
+    return currentFont;
+}
+
 void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
     // A glyph is at most 8 bits wide and 16 rows tall, whatever a damaged font header says.
     const int width = std::min<int>(currentFont[0], 8);

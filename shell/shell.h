@@ -19,6 +19,12 @@ void loadResources();
 
 // The whole program: start-up, information screen, logo intro, main menu, top-level loop.
 void runProgram();
+// The whole program as at power-on, so that runProgram() starts again as it did the first time:
+// the kit (powerOnKit), the game's state (resetProgramState) and the random generator. The
+// screens set their own values as they open. A port calls it before it runs the program again
+// (a front end's reset, a program that ended or was stopped mid-dialog); its own state (its
+// clock, its buttons) is its own.
+void resetProgram();
 void topLevelLoop();
 
 void mainMenu();

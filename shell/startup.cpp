@@ -1,7 +1,9 @@
 // The program from switch-on to switch-off: the hardware checks, the information screen, the
 // speed calibration, the tables and first values, the resources, the save-slot probe, the
-// logo intro, the main menu and the top-level loop, then back to text mode.
+// logo intro, the main menu and the top-level loop, then back to text mode; and the way back to
+// switch-on for a restart.
 #include "core/game_state.h"
+#include "core/random.h"
 #include "game/game.h"
 #include "shell/shell.h"
 #include "shell/shell_steps.h"
@@ -24,6 +26,12 @@ void runProgram() {
     mainMenu();
     topLevelLoop();
     setTextMode();
+}
+
+void resetProgram() {
+    powerOnKit();
+    resetProgramState();
+    resetGenerator();
 }
 
 void createTables() {

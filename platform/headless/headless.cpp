@@ -21,6 +21,18 @@ struct HeadlessBackend final : kit::Backend {
     // A pause since the last wait: that pass has already taken its time, so the next wait
     // only looks for input, as the window does.
     bool pausedSinceWait = false;
+    // A pad button held for a time, let go when the clock passes releaseAt (also in the middle
+    // of a loop that reads the buttons without waiting, as a held "+" does).
+    kit::PadButton heldPad = kit::PadButton::SOUTH;
+    double releaseAt = -1;
+
+    void letGoWhenDue() {
+        if (releaseAt >= 0 && clock >= releaseAt) {
+            releaseAt = -1;
+            kit::padButton(heldPad, false);
+        }
+        kit::padTick(clock);
+    }
 
     double clock_s() override { return clock; }
 
@@ -29,6 +41,27 @@ struct HeadlessBackend final : kit::Backend {
         const headless::Step& step = steps[nextStep++];
         if (!pausedSinceWait) clock += 1.0 / kit::RETRACE_HZ;
         pausedSinceWait = false;
+        switch (step.pad) {
+        case headless::Step::Pad::DOWN:
+            kit::padButton(step.padButton, true);
+            if (step.holdFor_s >= 0) {
+                heldPad = step.padButton;
+                releaseAt = clock + step.holdFor_s;
+            }
+            break;
+        case headless::Step::Pad::UP:
+            kit::padButton(step.padButton, false);
+            break;
+        case headless::Step::Pad::STICK:
+            kit::padStick(step.stickX, step.stickY);
+            break;
+        case headless::Step::Pad::PULLED_OUT:
+            kit::padReleaseAll();
+            break;
+        case headless::Step::Pad::NONE:
+            break;
+        }
+        letGoWhenDue();
         kit::pushKey(step.key);
         if (step.mouse) {
             kit::placePointer(step.x, step.y);
@@ -40,16 +73,22 @@ struct HeadlessBackend final : kit::Backend {
     void sleepSeconds(double seconds) override {
         clock += seconds;
         pausedSinceWait = true;
+        letGoWhenDue();
     }
-    void waitRetrace() override { clock += 1.0 / kit::RETRACE_HZ; }
+    void waitRetrace() override {
+        clock += 1.0 / kit::RETRACE_HZ;
+        letGoWhenDue();
+    }
     void countEmptyLoop(double n) override {
         if (n > 0) clock += n / headless::VIRTUAL_LOOP_RATE;
     }
 
     int16_t mouseButtons() override {
-        if (readsLeft <= 0) return 0;
+        letGoWhenDue();
+        const int16_t pad = kit::padReadButtons();
+        if (readsLeft <= 0) return pad;
         readsLeft--;
-        return heldButtons;
+        return static_cast<int16_t>(heldButtons | pad);
     }
 
     void beep() override { bells++; }
@@ -96,6 +135,43 @@ Step keyWithClick(const std::string& k, int x, int y, int buttons) {
     return s;
 }
 
+Step padDown(kit::PadButton b) {
+    Step s;
+    s.pad = Step::Pad::DOWN;
+    s.padButton = b;
+    return s;
+}
+
+Step padHold(kit::PadButton b, double seconds) {
+    Step s = padDown(b);
+    s.holdFor_s = seconds;
+    return s;
+}
+
+Step padUp(kit::PadButton b) {
+    Step s = padDown(b);
+    s.pad = Step::Pad::UP;
+    return s;
+}
+
+Step padStick(double x, double y) {
+    Step s;
+    s.pad = Step::Pad::STICK;
+    s.stickX = x;
+    s.stickY = y;
+    return s;
+}
+
+Step padPulledOut() {
+    Step s;
+    s.pad = Step::Pad::PULLED_OUT;
+    return s;
+}
+
+Step idle() {
+    return Step{};
+}
+
 void start(double clockStart_s) {
     kit::useBackend(&twin);
     kit::resetCore();
@@ -107,6 +183,7 @@ void start(double clockStart_s) {
     twin.bells = 0;
     twin.messages.clear();
     twin.pausedSinceWait = false;
+    twin.releaseAt = -1;
 }
 
 void script(const std::vector<Step>& steps) {

@@ -12,6 +12,7 @@
 
 #include "gfx/keys.h"
 #include "gfx/kit.h"
+#include "gfx/pad.h"
 
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct Step {
     int16_t x = 0, y = 0;
     int16_t buttons = 0; // held for `reads` readMouse calls
     int reads = 1;
+    // A pad's change in the same pass: a button down or up, or the stick's new place.
+    enum class Pad { NONE, DOWN, UP, STICK, PULLED_OUT } pad = Pad::NONE;
+    kit::PadButton padButton = kit::PadButton::SOUTH;
+    double stickX = 0, stickY = 0;
+    double holdFor_s = -1; // DOWN: let go by itself after this long on the clock (-1 never)
 };
 
 // Steps for a script.
@@ -32,6 +38,14 @@ Step extended(int scanCode);    // character 0 + scan code
 Step click(int x, int y, int buttons = 1, int reads = 1);
 Step move(int x, int y);                                                // pointer moves, no button
 Step keyWithClick(const std::string& k, int x, int y, int buttons = 1); // both in one pass
+// The pad (the kit's mapping, gfx/pad.h): every wait also moves the pad's pointer on by the
+// retrace it takes.
+Step padDown(kit::PadButton b);
+Step padHold(kit::PadButton b, double seconds); // down, and up again that much later
+Step padUp(kit::PadButton b);
+Step padStick(double x, double y);
+Step padPulledOut();
+Step idle(); // a wait with no input
 
 struct ScriptEnded {};
 

@@ -1,11 +1,13 @@
 // The window on a POSIX desktop: the player's files (the save slots, stock.cfg, Hiscore.dat,
 // screenshots) live in the game's own folder, ${XDG_DATA_HOME:-~/.local/share}/stockgame or
-// $STOCKGAME_HOME, which becomes the working folder however the game is started, since the
-// game reads and writes them there. SIGINT and SIGTERM end the game as the close button does.
-// Whether a window manager carries out full screen is the X display's question (x11/).
+// $STOCKGAME_HOME, however the game is started; the working folder is left as it was. SIGINT
+// and SIGTERM end the game as the close button does.
+// Its data lies beside the program or in its install (data_folder_posix.cpp). Whether a window
+// manager carries out full screen is the X display's question (x11/).
 #include "platform/sdl/kit_sdl_desktop.h"
 
 #include "gfx/kit.h"
+#include "platform/posix/data_folder_posix.h"
 
 #include <pthread.h>
 #include <pwd.h>
@@ -63,9 +65,10 @@ void refuse(const std::string& text) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "stockgame", text.c_str(), nullptr);
 }
 
-// Made when missing and entered. A player who kept saves in the folder the game was started
-// from, as earlier versions had it, is told where the game keeps them now; nothing is moved.
-bool enterOwnFolder() {
+// Made when missing and named as the folder of the game's own files; the working folder
+// stays as it was. A player who kept saves in the folder the game was started from, as
+// earlier versions had it, is told where the game keeps them now; nothing is moved.
+bool chooseOwnFolder() {
     const fs::path own = ownFolder();
     if (own.empty()) {
         refuse("stockgame: no folder for saves and scores: set HOME, XDG_DATA_HOME or " +
@@ -73,17 +76,15 @@ bool enterOwnFolder() {
         return false;
     }
     std::error_code ec;
-    const fs::path start = fs::current_path(ec);
-    // a data folder named from the start folder stays the same folder
-    if (const fs::path data = dataFolder(); data.is_relative() && !start.empty())
-        setDataFolder((start / data).lexically_normal().string());
     fs::create_directories(own, ec);
-    if (!ec) fs::current_path(own, ec);
+    if (!ec && !fs::is_directory(own, ec)) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
         refuse("stockgame: cannot make the folder for saves and scores, " + own.string() + ": " +
                ec.message() + " (" + HOME_ENV + " chooses another)");
         return false;
     }
+    setOwnFilesFolder(own.string());
+    const fs::path start = fs::current_path(ec);
     if (!start.empty() && !fs::equivalent(start, own, ec) && holdsOwnFiles(start))
         std::fprintf(stderr,
                      "stockgame: the game keeps its saves and scores in %s now; those found in "
@@ -115,7 +116,10 @@ const char* const NOTES = "Licence and notes: see README.md";
 
 // The program ends through its own flag, from wherever it waits.
 bool prepare() {
-    if (!enterOwnFolder()) return false;
+    if (namedDataFolder().empty())
+        if (const std::string found = posixdata::besideProgram(); !found.empty())
+            setDataFolder(found);
+    if (!chooseOwnFolder()) return false;
     sigemptyset(&endSignals);
     sigaddset(&endSignals, SIGINT);
     sigaddset(&endSignals, SIGTERM);

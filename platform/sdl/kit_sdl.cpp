@@ -5,6 +5,7 @@
 #include "platform/sdl/kit_sdl.h"
 
 #include "gfx/backend.h"
+#include "gfx/frame.h"
 #include "gfx/keys.h"
 #include "gfx/waiting.h"
 #include "platform/sdl/kit_sdl_desktop.h"
@@ -469,10 +470,10 @@ struct SdlBackend final : kit::Backend {
         presentedVersion = ~uint64_t{0};
     }
 
-    // stockgame-000.png, -001, ...: the next number not yet taken in the working folder.
+    // stockgame-000.png, -001, ...: the next number not yet taken among the game's own files.
     static void screenshot() {
         for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
-            const std::string name = kit::screenshotName(n);
+            const std::string name = ownFilePath(kit::screenshotName(n));
             std::error_code ec;
             if (std::filesystem::exists(name, ec)) continue;
             errno = 0;
@@ -515,7 +516,7 @@ struct SdlBackend final : kit::Backend {
         surfaceW = w;
         surfaceH = h;
 
-        composeFrame();
+        kit::composeFrame(nextFrame.data(), kit::PixelLayout::XRGB8888);
         sdlpicture::Area changed{SCREEN_W, SCREEN_H, -1, -1};
         for (int y = 0; y < SCREEN_H; y++) {
             const uint32_t* a = &nextFrame[static_cast<size_t>(y * SCREEN_W)];
@@ -532,29 +533,6 @@ struct SdlBackend final : kit::Backend {
         wholeDue = false;
         picture.show(nextFrame.data(), changed, whole);
         shownFrame.swap(nextFrame);
-    }
-
-    // The frame as the registers colour it, with the pointer painted over it; black in text
-    // mode and while the display is off.
-    void composeFrame() {
-        const bool visible = kit::graphicsMode && kit::displayEnabled;
-        if (!visible) {
-            std::fill(nextFrame.begin(), nextFrame.end(), 0xff000000u);
-            return;
-        }
-        std::array<uint32_t, 256> colours{};
-        for (int i = 0; i < 256; i++)
-            colours[static_cast<size_t>(i)] = colour(static_cast<uint8_t>(i));
-        for (size_t i = 0; i < nextFrame.size(); i++) nextFrame[i] = colours[kit::screen[i]];
-        if (kit::pointer.shown && kit::pointer.hasCursor)
-            kit::forEachPointerPixel(
-                [&](size_t at, uint8_t index) { nextFrame[at] = colours[index]; });
-    }
-
-    static uint32_t colour(uint8_t index) {
-        const uint8_t* rgb = &kit::registers[index * 3u];
-        return 0xff000000u | uint32_t{kit::widenColour(rgb[0])} << 16 |
-               uint32_t{kit::widenColour(rgb[1])} << 8 | kit::widenColour(rgb[2]);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/web/kit_web.h"
 
 #include "gfx/backend.h"
+#include "gfx/frame.h"
 #include "gfx/keys.h"
 #include "gfx/waiting.h"
 #include "platform/web/kit_js.h"
@@ -27,6 +28,9 @@ namespace {
 // The page's canvas is "#screen"; "#stage" holds it and the black border around it.
 constexpr char STAGE[] = "#stage";
 constexpr char DATA_FOLDER[] = "/data";
+// the folder in memory the page fills from the browser's storage (files.js), which keeps each
+// file under its bare name
+constexpr char OWN_FILES_FOLDER[] = "/saves";
 // A loop that reads the mouse without waiting still lets the browser deliver events this
 // often; the calibration's counting loop lets the page breathe as often.
 constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
@@ -40,97 +44,39 @@ constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_MIDDLE = 4;
 
 // --- the frame ------------------------------------------------------------------------------
 
-using Rgba = std::array<uint8_t, SCREEN_W * SCREEN_H * 4>;
-
 bool pictureVisible() {
     return kit::graphicsMode && kit::displayEnabled;
 }
 
-void putColour(Rgba& out, size_t at, uint8_t index) {
-    const uint8_t* rgb = &kit::registers[index * 3u];
-    for (size_t k = 0; k < 3; k++) out[at * 4 + k] = kit::widenColour(rgb[k]);
-    out[at * 4 + 3] = 255;
-}
-
-// Rows [top, bottom) of the frame as the registers show them, without the pointer. Text mode
-// and a display switched off show black.
-void composeRows(Rgba& out, int top, int bottom) {
-    const bool visible = pictureVisible();
-    for (size_t i = static_cast<size_t>(top) * SCREEN_W; i < static_cast<size_t>(bottom) * SCREEN_W;
-         i++) {
-        if (visible) {
-            putColour(out, i, kit::screen[i]);
-        } else {
-            out[i * 4] = out[i * 4 + 1] = out[i * 4 + 2] = 0;
-            out[i * 4 + 3] = 255;
-        }
-    }
-}
-
-bool pointerVisible() {
-    return pictureVisible() && kit::pointer.shown && kit::pointer.hasCursor;
-}
-
-void paintPointer(Rgba& out) {
-    kit::forEachPointerPixel([&](size_t at, uint8_t index) { putColour(out, at, index); });
-}
-
-// The rows [top, bottom) the pointer covers now, empty when it is not shown.
-std::pair<int, int> pointerRows() {
-    int top = SCREEN_H, bottom = 0;
-    if (pointerVisible()) {
-        kit::forEachPointerPixel([&](size_t at, uint8_t) {
-            const int y = static_cast<int>(at / SCREEN_W);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y + 1);
-        });
-    }
-    return {top, std::max(top, bottom)};
-}
-
 // What the canvas shows, kept beside the game's frame so that only what changed is sent: the
-// rows whose pixels changed, the pointer's old and new rows, and everything when the registers
-// or the display changed.
+// rows whose shown colour indices changed (the pointer's and the overlay's included), and
+// everything when the colours the registers give changed (the display switched too).
 struct Canvas {
-    Rgba pixels{};                                      // as on the canvas, the pointer in it
-    std::array<uint8_t, SCREEN_W * SCREEN_H> indices{}; // the frame these rows were made from
-    Palette registers{};
-    bool visible = false;
+    std::array<uint32_t, SCREEN_W * SCREEN_H> pixels{}; // as on the canvas, red green blue alpha
+    kit::FrameIndices indices{};                        // what these pixels were made from
+    kit::FrameIndices next{};
+    std::array<uint32_t, 256> colours{};
     bool known = false; // false until the first frame reached the canvas
-    std::pair<int, int> pointer{SCREEN_H, SCREEN_H};
-    // the pointer as it was drawn: shown or not, where, which picture
-    bool pointerShown = false;
-    int pointerX = -1, pointerY = -1;
-    CursorImage cursor{};
 
     void update() {
+        kit::composeIndices(next);
+        const std::array<uint32_t, 256> nextColours =
+            kit::shownColours(kit::PixelLayout::RGBA_BYTES);
+        const bool all = !known || colours != nextColours;
         std::array<bool, SCREEN_H> changed{};
-        const bool all = !known || visible != pictureVisible() || registers != kit::registers;
         for (int y = 0; y < SCREEN_H; y++) {
             const auto row = static_cast<std::ptrdiff_t>(y) * SCREEN_W;
-            changed[static_cast<size_t>(y)] =
-                all || !std::equal(kit::screen.begin() + row, kit::screen.begin() + row + SCREEN_W,
+            const bool differs =
+                all || !std::equal(next.begin() + row, next.begin() + row + SCREEN_W,
                                    indices.begin() + row);
+            changed[static_cast<size_t>(y)] = differs;
+            if (differs)
+                std::transform(next.begin() + row, next.begin() + row + SCREEN_W,
+                               pixels.begin() + row, [&](uint8_t i) { return nextColours[i]; });
         }
-        const auto newPointer = pointerRows();
-        const bool pointerMoved = pointerShown != pointerVisible() || pointerX != kit::pointer.x ||
-                                  pointerY != kit::pointer.y || cursor != kit::pointer.cursor;
-        if (pointerMoved)
-            for (const auto& [top, bottom] : {pointer, newPointer})
-                for (int y = top; y < bottom; y++) changed[static_cast<size_t>(y)] = true;
-
-        for (int y = 0; y < SCREEN_H; y++)
-            if (changed[static_cast<size_t>(y)]) composeRows(pixels, y, y + 1);
-        if (pointerVisible()) paintPointer(pixels);
-        std::copy(kit::screen.begin(), kit::screen.end(), indices.begin());
-        registers = kit::registers;
-        visible = pictureVisible();
+        indices.swap(next);
+        colours = nextColours;
         known = true;
-        pointer = newPointer;
-        pointerShown = pointerVisible();
-        pointerX = kit::pointer.x;
-        pointerY = kit::pointer.y;
-        cursor = kit::pointer.cursor;
 
         // each run of changed rows in one piece
         for (int y = 0; y < SCREEN_H;) {
@@ -140,7 +86,7 @@ struct Canvas {
             }
             int end = y;
             while (end < SCREEN_H && changed[static_cast<size_t>(end)]) end++;
-            kitPutRows(pixels.data(), SCREEN_W, y, end - y);
+            kitPutRows(reinterpret_cast<const uint8_t*>(pixels.data()), SCREEN_W, y, end - y);
             y = end;
         }
     }
@@ -545,9 +491,11 @@ struct WebBackend final : kit::Backend {
     // stockgame-000.png, -001, ...: the screen without the pointer, as the window's F12 keeps
     // it, downloaded from the page.
     static void saveScreenshot() {
-        static Rgba shot;
-        composeRows(shot, 0, SCREEN_H);
-        kitDownloadPng(shot.data(), SCREEN_W, SCREEN_H,
+        static std::array<uint32_t, SCREEN_W * SCREEN_H> shot;
+        const std::array<uint32_t, 256> colours = kit::shownColours(kit::PixelLayout::RGBA_BYTES);
+        std::transform(kit::screen.begin(), kit::screen.end(), shot.begin(),
+                       [&](uint8_t i) { return colours[i]; });
+        kitDownloadPng(reinterpret_cast<const uint8_t*>(shot.data()), SCREEN_W, SCREEN_H,
                        kit::screenshotName(screenshotCount++).c_str());
     }
 };
@@ -648,6 +596,7 @@ void startWebKit() {
     b->clockAtStart_s = kitSecondsSinceMidnight();
     web = b;
     setDataFolder(DATA_FOLDER);
+    setOwnFilesFolder(OWN_FILES_FOLDER);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true, onKeyDown);
     emscripten_set_mousedown_callback(STAGE, nullptr, true, onStageMouseDown);
     emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, true,

@@ -15,7 +15,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int stockgameUnsavedPlay() {
     const std::vector<uint8_t> now = encodeSaveFile("", game);
     for (int s = 1; s <= SLOT_COUNT; s++) {
         std::vector<uint8_t> kept;
-        if (!readWholeFile("game" + std::to_string(s) + ".sav", kept, SAVE_FILE_SIZE)) continue;
+        if (!readWholeFile(ownFilePath("game" + std::to_string(s) + ".sav"), kept, SAVE_FILE_SIZE))
+            continue;
         if (kept.size() == now.size() &&
             std::equal(now.begin() + SLOT_NAME_WIDTH, now.end(), kept.begin() + SLOT_NAME_WIDTH))
             return 0;

@@ -1,13 +1,11 @@
 // The window on Windows: the game's data is the `data` folder beside stockgame.exe, and the
 // player's files (the save slots, stock.cfg, Hiscore.dat, screenshots) live in the player's
-// own folder, %APPDATA%\stockgame, which becomes the working folder, since the game reads
-// and writes them there. A program started from the desktop has no console, so what the game
-// ends with is also written to stockgame.log there, and a window that cannot be shown is
-// explained in a message box.
+// own folder, %APPDATA%\stockgame; the working folder is left as it was. A program started
+// from the desktop has no console, so what the game ends with is also written to stockgame.log
+// there, and a window that cannot be shown is explained in a message box.
 #include "platform/sdl/kit_sdl_desktop.h"
 
 #include "gfx/kit.h"
-#include "platform/windows/wide.h"
 
 #include <windows.h>
 
@@ -20,7 +18,6 @@ namespace {
 
 constexpr char APP_FOLDER[] = "stockgame";
 constexpr char LOG_FILE[] = "stockgame.log";
-constexpr char DATA_ENV[] = "STOCKGAME_DATA";
 constexpr char NO_MESSAGE_BOX_ENV[] = "STOCKGAME_NO_MESSAGE_BOX";
 
 // Taken from SDL and freed at once.
@@ -47,18 +44,20 @@ namespace sdldesktop {
 
 bool prepare() {
     SDL_SetMainReady(); // our own main(), not SDL's WinMain wrapper
-    if (const char* env = std::getenv(DATA_ENV); !(env && *env)) {
+    if (namedDataFolder().empty()) {
         const std::string base = sdlString(SDL_GetBasePath());
         if (!base.empty()) setDataFolder(base + "data");
     }
+    // made by SDL when missing
     const std::string own = sdlString(SDL_GetPrefPath("", APP_FOLDER));
-    if (own.empty() || !SetCurrentDirectoryW(wide(own).c_str())) {
+    if (own.empty()) {
         const std::string text = "stockgame: cannot make the folder for saves in %APPDATA%: " +
                                  std::string(SDL_GetError());
         std::fprintf(stderr, "%s\n", text.c_str());
         showBox(text);
         return false;
     }
+    setOwnFilesFolder(own);
     return true;
 }
 
@@ -73,7 +72,7 @@ const char* const NOTES = "Licence and manual: see README.txt";
 // Appended with the time, so the log tells a player which start it was.
 void keep(const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
-    std::FILE* log = std::fopen(LOG_FILE, "a");
+    std::FILE* log = std::fopen(ownFilePath(LOG_FILE).c_str(), "a");
     if (!log) return;
     char when[32] = "";
     const std::time_t now = std::time(nullptr);

@@ -302,3 +302,28 @@ TEST_F(SlotScreens, OddFiguresOfALoadedGamePlayWithoutHarm) {
     // the sanitizers of the test build watch every read and write on the way
     EXPECT_GT(game.dayNumber, 104);
 }
+
+// Every file of the game's own goes through the folder the port names, the working folder
+// untouched: the probe, the slot screens, the index and the score table.
+TEST_F(SlotScreens, TheGamesOwnFilesLiveInTheFolderThePortNames) {
+    const std::string own = workFolder + "/own";
+    fs::create_directory(own);
+    setOwnFilesFolder(own);
+    writeFileBytes(own + "/game3.sav", encodeSaveFile("Kept there", game));
+    probeSaveSlots();
+    EXPECT_EQ(slotUsed[3], 1);
+    saveAs(2, "Week one 2");
+    EXPECT_EQ(readFileBytes(own + "/game2.sav"), encodeSaveFile("Week one 2", game));
+    EXPECT_TRUE(fs::exists(own + "/stock.cfg"));
+    EXPECT_FALSE(run(loadGame, {}));
+    EXPECT_EQ(slotName[3], padded("Kept there"));
+    gameScored = false;
+    game.cash = 5000;
+    headless::script({key("Z"), key(KEY_ENTER), key(" ")});
+    EXPECT_TRUE(runUntilScriptEnds([] { showHighScores(); }));
+    EXPECT_TRUE(fs::exists(own + "/Hiscore.dat"));
+    std::vector<std::string> inWork;
+    for (const auto& entry : fs::directory_iterator(workFolder))
+        inWork.push_back(entry.path().filename().string());
+    EXPECT_EQ(inWork, std::vector<std::string>{"own"});
+}

@@ -7,7 +7,9 @@
 
 namespace fs = std::filesystem;
 
-std::string sourceDataFolder() { return checkoutDataFolder(); }
+std::string sourceDataFolder() {
+    return checkoutDataFolder();
+}
 
 std::string freshTestFolder(const std::string& suffix) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -24,6 +26,7 @@ void HeadlessTest::SetUp() {
     resetProgramState();
     headless::start();
     setDataFolder(sourceDataFolder());
+    setOwnFilesFolder(""); // the working folder
     previousFolder = fs::current_path().string();
     workFolder = freshTestFolder();
     fs::current_path(workFolder);
@@ -37,6 +40,7 @@ void HeadlessTest::SetUp() {
 
 void HeadlessTest::TearDown() {
     if (HasFailure()) snapshot("failure");
+    setOwnFilesFolder("");
     fs::current_path(previousFolder);
 }
 
@@ -47,10 +51,12 @@ void HeadlessTest::snapshot(const std::string& name) {
 
 void writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<uint8_t> readFileBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
-    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
 }

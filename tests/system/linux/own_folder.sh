@@ -16,14 +16,15 @@ XDG=$WORK/xdg/data # neither folder exists yet
 mkdir -p "$START" "$WORK/home"
 
 # start_from_scratch <game folder> <env argument>...: the game from the start folder with the
-# scratch home and the data of window_setup; its working folder must be its own.
+# scratch home and the data of window_setup; its working folder stays the start folder.
 start_from_scratch() {
     GAME_HOME=$1
     shift
     start_game_from "$START" -u STOCKGAME_HOME -u XDG_DATA_HOME STOCKGAME_DATA="$GAME_DATA" \
         HOME="$WORK/home" "$@"
-    [ "$(readlink "/proc/$GAME_PID/cwd")" = "$GAME_HOME" ] ||
-        fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $GAME_HOME"
+    [ "$(readlink "/proc/$GAME_PID/cwd")" = "$START" ] ||
+        fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in its start folder $START"
+    [ -d "$GAME_HOME" ] || fail "no folder $GAME_HOME for the game's own files"
 }
 
 # SIGTERM ends the game as the close button does.

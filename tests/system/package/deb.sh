@@ -101,8 +101,9 @@ START=$TOP/start
 mkdir -p "$START" "$TOP/home"
 GAME_HOME=$TOP/xdg/stockgame
 start_game_from "$START" -u STOCKGAME_DATA -u STOCKGAME_HOME HOME="$TOP/home" XDG_DATA_HOME="$TOP/xdg"
-[ "$(readlink "/proc/$GAME_PID/cwd")" = "$GAME_HOME" ] ||
-    fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $GAME_HOME"
+[ "$(readlink "/proc/$GAME_PID/cwd")" = "$START" ] ||
+    fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in its start folder $START"
+[ -d "$GAME_HOME" ] || fail "no folder $GAME_HOME for the game's own files"
 walk_to_main_menu
 cmp -s <(pixels_of "$OUT/logo1.png") <(pixels_of "$OUT/logo2.png") ||
     fail "the second logo is not the unpacked copy of the first: the data came from elsewhere"

@@ -86,8 +86,9 @@ WID=$(timeout "$WINDOW_TIMEOUT_S" xdotool search --sync --name '^stockgame$' | h
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
 [ "$(readlink "/proc/$GAME_PID/exe")" = "$PREFIX/bin/stockgame" ] ||
     fail "the entry started $(readlink "/proc/$GAME_PID/exe"), not the installed program"
-[ "$(readlink "/proc/$GAME_PID/cwd")" = "$SAVES" ] ||
-    fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in $SAVES"
+[ "$(readlink "/proc/$GAME_PID/cwd")" = "$START" ] ||
+    fail "the game runs in $(readlink "/proc/$GAME_PID/cwd"), not in its start folder $START"
+[ -d "$SAVES" ] || fail "no folder $SAVES for the game's own files"
 # the game's F12 screenshots go into its own folder, where shot() looks for them
 GAME_HOME=$SAVES
 

@@ -1,0 +1,575 @@
+// The game as a libretro core: a front end (RetroArch and its relatives) loads it with no
+// content and calls retro_run 60 times a second; each call hands the game its frame, then
+// shows the picture and plays the frame's sound. The game's data travels inside the core and
+// is laid out in the player's folder, <save folder>/stockgame, beside the slots and the score
+// table; nothing goes into the front end's working or system folder.
+#include "platform/libretro/libretro_api.h"
+
+#include "core/game_state.h"
+#include "game/game.h"
+#include "gfx/backend.h"
+#include "gfx/frame.h"
+#include "gfx/keys.h"
+#include "gfx/pad.h"
+#include "platform/libretro/embedded_data.h"
+#include "platform/libretro/kit_libretro.h"
+#include "platform/libretro/state.h"
+#include "shell/shell.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char PLAYER_FOLDER[] = "stockgame";
+constexpr char DATA_SUBFOLDER[] = "data";
+constexpr unsigned MESSAGE_FRAMES = 180;
+constexpr int SCREENSHOT_LIMIT = 1000;
+constexpr int POINTER_SPAN = 0x7fff; // the pointer device's -0x7fff..0x7fff across the picture
+constexpr int POINTER_OFF_SCREEN = -0x8000;
+constexpr double STICK_FULL = 32767.0;
+constexpr int16_t LEFT_BUTTON = 1, RIGHT_BUTTON = 2, MIDDLE_BUTTON = 4;
+
+retro_environment_t environment = nullptr;
+retro_video_refresh_t showFrame = nullptr;
+retro_audio_sample_batch_t playSamples = nullptr;
+retro_input_poll_t pollInput = nullptr;
+retro_input_state_t inputState = nullptr;
+retro_log_printf_t logLine = nullptr;
+
+bool canDupe = false;
+bool keyboardCallbackTaken = false;
+bool shutdownAsked = false;
+uint64_t shownVersion = ~uint64_t{0};
+uint64_t framesRun = 0, refusedAt = 0;
+bool refusedBefore = false;
+fs::path playerFolder;
+std::array<uint32_t, SCREEN_W * SCREEN_H> picture{};
+std::array<int16_t, 2 * retrokit::AUDIO_FRAMES_PER_FRAME> sound{};
+
+void say(retro_log_level level, const std::string& text) {
+    if (logLine) logLine(level, "%s\n", text.c_str());
+}
+
+// A line on the front end's screen for a few seconds.
+void tell(const std::string& text) {
+    say(RETRO_LOG_INFO, text);
+    if (!environment) return;
+    retro_message m{text.c_str(), MESSAGE_FRAMES};
+    environment(RETRO_ENVIRONMENT_SET_MESSAGE, &m);
+}
+
+// --- files -----------------------------------------------------------------------------------
+
+// The data the core carries, laid out in the player's folder where it differs from what lies
+// there already (a first start, or a new version of the core): the game reads it by name.
+bool layOutData(const fs::path& folder) {
+    for (size_t i = 0; i < EMBEDDED_FILE_COUNT; i++) {
+        const EmbeddedFile& f = EMBEDDED_FILES[i];
+        const fs::path path = folder / f.name;
+        std::vector<uint8_t> kept;
+        if (std::FILE* in = std::fopen(path.string().c_str(), "rb")) {
+            kept.resize(f.size + 1);
+            kept.resize(std::fread(kept.data(), 1, kept.size(), in));
+            std::fclose(in);
+        }
+        if (kept.size() == f.size && std::equal(kept.begin(), kept.end(), f.bytes)) continue;
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        if (!replaceFile(path.string(), std::vector<uint8_t>(f.bytes, f.bytes + f.size))) {
+            say(RETRO_LOG_ERROR, "stockgame: cannot write " + path.string());
+            return false;
+        }
+    }
+    return true;
+}
+
+// <save folder>/stockgame, made when missing; the system folder stands in for a front end
+// that names no save folder.
+bool choosePlayerFolder() {
+    const char* base = nullptr;
+    if (!(environment(RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY, &base) && base && *base))
+        if (!(environment(RETRO_ENVIRONMENT_GET_SYSTEM_DIRECTORY, &base) && base && *base))
+            return false;
+    playerFolder = fs::path(base) / PLAYER_FOLDER;
+    std::error_code ec;
+    fs::create_directories(playerFolder, ec);
+    return fs::is_directory(playerFolder, ec);
+}
+
+// stockgame-000.png, -001, ...: the next number not taken in the player's folder.
+void screenshot() {
+    std::error_code ec;
+    for (int n = 0; n < SCREENSHOT_LIMIT; n++) {
+        const std::string path = ownFilePath(kit::screenshotName(n));
+        if (fs::exists(path, ec)) continue;
+        if (writeScreenshotPng(path))
+            tell("Screenshot: " + path);
+        else
+            tell("The screenshot could not be written");
+        return;
+    }
+}
+
+// --- the keyboard ------------------------------------------------------------------------------
+
+// The game's key for a front end's key, "" for keys the game never sees. Keycodes give Enter,
+// Esc, Backspace, the arrows and the keypad (its digits count once whether or not Num Lock also
+// gives them as characters); typed characters give the rest. A front end that gives no
+// characters (a console without a text layer) still types letters, digits and space.
+std::string gameKey(unsigned keycode, uint32_t character, uint16_t mods) {
+    switch (keycode) {
+    case RETROK_RETURN:
+    case RETROK_KP_ENTER:
+        return KEY_ENTER;
+    case RETROK_ESCAPE:
+        return KEY_ESC;
+    case RETROK_BACKSPACE:
+        return KEY_BACKSPACE;
+    case RETROK_UP:
+        return KEY_UP;
+    case RETROK_DOWN:
+        return KEY_DOWN;
+    case RETROK_LEFT:
+        return KEY_LEFT;
+    case RETROK_RIGHT:
+        return KEY_RIGHT;
+    case RETROK_KP_PLUS:
+        return "+";
+    case RETROK_KP_MINUS:
+        return "-";
+    default:
+        break;
+    }
+    if (keycode >= RETROK_KP0 && keycode <= RETROK_KP9)
+        return std::string(1, static_cast<char>('0' + (keycode - RETROK_KP0)));
+    // printable characters of the code page's ASCII half; others have no glyph in the fonts
+    if (character >= 32 && character < 127) return std::string(1, static_cast<char>(character));
+    if (character != 0 || (mods & (RETROKMOD_CTRL | RETROKMOD_ALT))) return "";
+    if (keycode >= RETROK_a && keycode <= RETROK_z) {
+        const bool upper = ((mods & RETROKMOD_SHIFT) != 0) != ((mods & RETROKMOD_CAPSLOCK) != 0);
+        const char c = static_cast<char>(keycode);
+        return std::string(1, upper ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+    if ((keycode >= RETROK_0 && keycode <= RETROK_9) || keycode == RETROK_SPACE ||
+        keycode == RETROK_PLUS || keycode == RETROK_MINUS)
+        return std::string(1, static_cast<char>(keycode));
+    return "";
+}
+
+struct KeyEvent {
+    bool down;
+    unsigned keycode;
+    uint32_t character;
+    uint16_t mods;
+};
+
+// The callback may come whenever the front end reads its events; the events wait here for
+// the next frame.
+std::mutex keyEventsLock;
+std::vector<KeyEvent> keyEvents;
+std::array<bool, RETROK_LAST> keyDown{};
+bool keyEventSeen = false;
+
+void onKey(bool down, unsigned keycode, uint32_t character, uint16_t mods) {
+    std::lock_guard<std::mutex> lock(keyEventsLock);
+    keyEvents.push_back({down, keycode, character, mods});
+}
+
+bool waitingInBuffer(const std::string& key) {
+    return std::find(kit::keyBuffer.begin(), kit::keyBuffer.end(), key) != kit::keyBuffer.end();
+}
+
+// A key held repeats as the front end repeats it, but a repeat is dropped while the same key
+// still waits in the buffer, so a screen slower than the repeat stops at the key's release.
+bool takeKey(const KeyEvent& e) {
+    const bool known = e.keycode != RETROK_UNKNOWN && e.keycode < RETROK_LAST;
+    const bool repeat = known && e.down && keyDown[e.keycode];
+    if (known) keyDown[e.keycode] = e.down;
+    if (!e.down) return false;
+    if (e.keycode == RETROK_F12) {
+        if (!repeat) screenshot();
+        return false;
+    }
+    const std::string key = gameKey(e.keycode, e.character, e.mods);
+    if (key.empty() || (repeat && waitingInBuffer(key))) return false;
+    kit::pushKey(key);
+    return true;
+}
+
+// Keys the polled keyboard is asked about, for a front end without the keyboard callback.
+std::vector<unsigned> polledKeys() {
+    std::vector<unsigned> keys = {RETROK_RETURN,  RETROK_KP_ENTER, RETROK_ESCAPE, RETROK_BACKSPACE,
+                                  RETROK_UP,      RETROK_DOWN,     RETROK_LEFT,   RETROK_RIGHT,
+                                  RETROK_KP_PLUS, RETROK_KP_MINUS, RETROK_SPACE,  RETROK_PLUS,
+                                  RETROK_MINUS,   RETROK_F12};
+    for (unsigned k = RETROK_a; k <= RETROK_z; k++) keys.push_back(k);
+    for (unsigned k = RETROK_0; k <= RETROK_9; k++) keys.push_back(k);
+    for (unsigned k = RETROK_KP0; k <= RETROK_KP9; k++) keys.push_back(k);
+    return keys;
+}
+
+bool readKeyboard() {
+    bool any = false;
+    std::vector<KeyEvent> events;
+    {
+        std::lock_guard<std::mutex> lock(keyEventsLock);
+        events.swap(keyEvents);
+    }
+    if (!events.empty()) keyEventSeen = true;
+    for (const KeyEvent& e : events) any = takeKey(e) || any;
+    if (keyboardCallbackTaken && keyEventSeen) return any;
+    // no callback: the keyboard's state, a press wherever a key went down since the last frame
+    static const std::vector<unsigned> keys = polledKeys();
+    constexpr unsigned LSHIFT = 304, RSHIFT = 303;
+    const bool shift = inputState(0, RETRO_DEVICE_KEYBOARD, 0, LSHIFT) ||
+                       inputState(0, RETRO_DEVICE_KEYBOARD, 0, RSHIFT);
+    for (unsigned k : keys) {
+        const bool down = inputState(0, RETRO_DEVICE_KEYBOARD, 0, k) != 0;
+        if (down == keyDown[k]) continue;
+        keyDown[k] = down;
+        if (!down) continue;
+        const std::string key = gameKey(k, 0, shift ? RETROKMOD_SHIFT : 0);
+        if (k == RETROK_F12) screenshot();
+        if (key.empty()) continue;
+        kit::pushKey(key);
+        any = true;
+    }
+    return any;
+}
+
+// --- the mouse, the touch screen and the pad -------------------------------------------------
+
+int16_t mouseHeld = 0, touchHeld = 0;
+int lastTouchX = POINTER_OFF_SCREEN, lastTouchY = POINTER_OFF_SCREEN;
+
+// The pixel under a pointer device position; the kit keeps it inside the mouse range.
+int pictureCoordinate(int v, int span) {
+    const int p = static_cast<int>(
+        std::floor((v + POINTER_SPAN) * static_cast<double>(span) / (2.0 * POINTER_SPAN + 1)));
+    return std::clamp(p, 0, span - 1);
+}
+
+bool readPointing() {
+    bool any = false;
+    // the mouse moves the pointer by its own steps, one picture pixel a step
+    const int dx = inputState(0, RETRO_DEVICE_MOUSE, 0, RETRO_DEVICE_ID_MOUSE_X);
+    const int dy = inputState(0, RETRO_DEVICE_MOUSE, 0, RETRO_DEVICE_ID_MOUSE_Y);
+    if (dx || dy) {
+        kit::placePointer(kit::pointer.x + dx, kit::pointer.y + dy);
+        any = true;
+    }
+    int16_t mouse = 0;
+    if (inputState(0, RETRO_DEVICE_MOUSE, 0, RETRO_DEVICE_ID_MOUSE_LEFT)) mouse |= LEFT_BUTTON;
+    if (inputState(0, RETRO_DEVICE_MOUSE, 0, RETRO_DEVICE_ID_MOUSE_RIGHT)) mouse |= RIGHT_BUTTON;
+    if (inputState(0, RETRO_DEVICE_MOUSE, 0, RETRO_DEVICE_ID_MOUSE_MIDDLE)) mouse |= MIDDLE_BUTTON;
+
+    // a touch (or the front end's own pointer over the picture) puts the pointer where it is,
+    // and held it is the left button: a tap is a click where it lands
+    const int x = inputState(0, RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_X);
+    const int y = inputState(0, RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_Y);
+    const bool pressed = inputState(0, RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_PRESSED);
+    const bool onPicture = x != POINTER_OFF_SCREEN && y != POINTER_OFF_SCREEN;
+    if (onPicture && (pressed || x != lastTouchX || y != lastTouchY) &&
+        (x != 0 || y != 0 || pressed)) {
+        kit::placePointer(pictureCoordinate(x, SCREEN_W), pictureCoordinate(y, SCREEN_H));
+        any = true;
+    }
+    lastTouchX = x;
+    lastTouchY = y;
+    const int16_t touch = pressed && onPicture ? LEFT_BUTTON : 0;
+
+    kit::Buttons& b = retrokit::buttons();
+    for (int16_t bit : {LEFT_BUTTON, RIGHT_BUTTON, MIDDLE_BUTTON}) {
+        const bool was = ((mouseHeld | touchHeld) & bit) != 0;
+        const bool now = ((mouse | touch) & bit) != 0;
+        if (was != now) {
+            b.change(bit, now);
+            any = true;
+        }
+    }
+    mouseHeld = mouse;
+    touchHeld = touch;
+    return any;
+}
+
+struct PadBinding {
+    unsigned id;
+    kit::PadButton button;
+    const char* description;
+};
+
+// The RetroPad's buttons by their place, as the kit's one mapping names them (gfx/pad.h).
+const PadBinding PAD[] = {
+    {RETRO_DEVICE_ID_JOYPAD_B, kit::PadButton::SOUTH, "Left button (click)"},
+    {RETRO_DEVICE_ID_JOYPAD_A, kit::PadButton::EAST, "Right button"},
+    {RETRO_DEVICE_ID_JOYPAD_Y, kit::PadButton::WEST, "Next day (N)"},
+    {RETRO_DEVICE_ID_JOYPAD_X, kit::PadButton::NORTH, "Newspaper (J)"},
+    {RETRO_DEVICE_ID_JOYPAD_L, kit::PadButton::L1, "First page of the list"},
+    {RETRO_DEVICE_ID_JOYPAD_R, kit::PadButton::R1, "Second page of the list"},
+    {RETRO_DEVICE_ID_JOYPAD_L2, kit::PadButton::L2, "Loan (L)"},
+    {RETRO_DEVICE_ID_JOYPAD_R2, kit::PadButton::R2, "Deposit (D)"},
+    {RETRO_DEVICE_ID_JOYPAD_L3, kit::PadButton::L3, "Withdraw (W)"},
+    {RETRO_DEVICE_ID_JOYPAD_R3, kit::PadButton::R3, "Trade by number (Space)"},
+    {RETRO_DEVICE_ID_JOYPAD_SELECT, kit::PadButton::SELECT, "Esc"},
+    {RETRO_DEVICE_ID_JOYPAD_START, kit::PadButton::START, "Enter"},
+    {RETRO_DEVICE_ID_JOYPAD_UP, kit::PadButton::UP, "Pointer up"},
+    {RETRO_DEVICE_ID_JOYPAD_DOWN, kit::PadButton::DOWN, "Pointer down"},
+    {RETRO_DEVICE_ID_JOYPAD_LEFT, kit::PadButton::LEFT, "Pointer left"},
+    {RETRO_DEVICE_ID_JOYPAD_RIGHT, kit::PadButton::RIGHT, "Pointer right"},
+};
+std::array<bool, std::size(PAD)> padDown{};
+double stickX = 0, stickY = 0;
+
+bool readPad() {
+    bool any = false;
+    for (size_t i = 0; i < std::size(PAD); i++) {
+        const bool down = inputState(0, RETRO_DEVICE_JOYPAD, 0, PAD[i].id) != 0;
+        if (down == padDown[i]) continue;
+        padDown[i] = down;
+        kit::padButton(PAD[i].button, down);
+        any = true;
+    }
+    const double x = inputState(0, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT,
+                                RETRO_DEVICE_ID_ANALOG_X) /
+                     STICK_FULL;
+    const double y = inputState(0, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT,
+                                RETRO_DEVICE_ID_ANALOG_Y) /
+                     STICK_FULL;
+    if (x != stickX || y != stickY) {
+        stickX = x;
+        stickY = y;
+        kit::padStick(x, y);
+        any = true;
+    }
+    return any;
+}
+
+void describeInput() {
+    std::vector<retro_input_descriptor> d;
+    for (const PadBinding& b : PAD) d.push_back({0, RETRO_DEVICE_JOYPAD, 0, b.id, b.description});
+    d.push_back({0, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_X,
+                 "Pointer left and right"});
+    d.push_back({0, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_Y,
+                 "Pointer up and down"});
+    d.push_back({0, 0, 0, 0, nullptr});
+    environment(RETRO_ENVIRONMENT_SET_INPUT_DESCRIPTORS, d.data());
+}
+
+void forgetInput() {
+    std::lock_guard<std::mutex> lock(keyEventsLock);
+    keyEvents.clear();
+    keyDown.fill(false);
+    padDown.fill(false);
+    stickX = stickY = 0;
+    mouseHeld = touchHeld = 0;
+    lastTouchX = lastTouchY = POINTER_OFF_SCREEN;
+}
+
+// --- the program ------------------------------------------------------------------------------
+
+// Seconds since local midnight now: the game's clock starts at the time of day, as a desktop's.
+double timeOfDay_s() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+}
+
+// Everything back as at the start of a run, and the program started on its own stack.
+void startProgram() {
+    retrokit::stopGame();
+    resetProgram();
+    gameScreenPolls = false;
+    forgetInput();
+    shutdownAsked = false;
+    shownVersion = ~uint64_t{0};
+    setOwnFilesFolder(playerFolder.string());
+    setDataFolder((playerFolder / DATA_SUBFOLDER).string());
+    retrokit::startGame([] { runProgram(); }, timeOfDay_s());
+}
+
+} // namespace
+
+// --- the entry points ----------------------------------------------------------------------------
+
+void retro_set_environment(retro_environment_t cb) {
+    environment = cb;
+    bool noGame = true;
+    cb(RETRO_ENVIRONMENT_SET_SUPPORT_NO_GAME, &noGame);
+    retro_log_callback log{};
+    if (cb(RETRO_ENVIRONMENT_GET_LOG_INTERFACE, &log)) logLine = log.log;
+}
+
+void retro_set_video_refresh(retro_video_refresh_t cb) {
+    showFrame = cb;
+}
+void retro_set_audio_sample(retro_audio_sample_t) {}
+void retro_set_audio_sample_batch(retro_audio_sample_batch_t cb) {
+    playSamples = cb;
+}
+void retro_set_input_poll(retro_input_poll_t cb) {
+    pollInput = cb;
+}
+void retro_set_input_state(retro_input_state_t cb) {
+    inputState = cb;
+}
+
+void retro_init(void) {}
+
+void retro_deinit(void) {
+    retrokit::stopGame();
+}
+
+unsigned retro_api_version(void) {
+    return RETRO_API_VERSION;
+}
+
+void retro_get_system_info(retro_system_info* info) {
+    *info = {};
+    info->library_name = "stockgame";
+    info->library_version = STOCKGAME_VERSION;
+    info->valid_extensions = "";
+    info->need_fullpath = false;
+    info->block_extract = false;
+}
+
+void retro_get_system_av_info(retro_system_av_info* info) {
+    *info = {};
+    info->geometry = {SCREEN_W, SCREEN_H, SCREEN_W, SCREEN_H, 4.0f / 3.0f};
+    info->timing = {retrokit::FRAMES_PER_SECOND, static_cast<double>(retrokit::AUDIO_RATE)};
+}
+
+void retro_set_controller_port_device(unsigned, unsigned) {}
+
+bool retro_load_game(const retro_game_info*) {
+    int format = RETRO_PIXEL_FORMAT_XRGB8888;
+    if (!environment(RETRO_ENVIRONMENT_SET_PIXEL_FORMAT, &format)) {
+        say(RETRO_LOG_ERROR, "stockgame: the front end shows no XRGB8888 pictures");
+        return false;
+    }
+    if (!choosePlayerFolder()) {
+        say(RETRO_LOG_ERROR, "stockgame: the front end names no save folder");
+        return false;
+    }
+    if (!layOutData(playerFolder / DATA_SUBFOLDER)) return false;
+    environment(RETRO_ENVIRONMENT_GET_CAN_DUPE, &canDupe);
+    describeInput();
+    retro_keyboard_callback keyboard{onKey};
+    keyboardCallbackTaken = environment(RETRO_ENVIRONMENT_SET_KEYBOARD_CALLBACK, &keyboard);
+    keyEventSeen = false;
+    uint64_t quirks = RETRO_SERIALIZATION_QUIRK_INCOMPLETE;
+    environment(RETRO_ENVIRONMENT_SET_SERIALIZATION_QUIRKS, &quirks);
+    say(RETRO_LOG_INFO, "stockgame: the player's files are in " + playerFolder.string());
+    startProgram();
+    return true;
+}
+
+bool retro_load_game_special(unsigned, const retro_game_info*, size_t) {
+    return false;
+}
+
+void retro_unload_game(void) {
+    retrokit::stopGame();
+}
+
+void retro_reset(void) {
+    if (playerFolder.empty()) return;
+    startProgram();
+}
+
+void retro_run(void) {
+    framesRun++;
+    pollInput();
+    bool input = readKeyboard();
+    input = readPointing() || input;
+    input = readPad() || input;
+    if (input) retrokit::inputArrived();
+    retrokit::runFrame();
+    const std::string message = retrokit::takeMessage();
+    if (!message.empty()) tell(message);
+    int status = 0;
+    if (retrokit::gameEnded(status) && !shutdownAsked) {
+        shutdownAsked = true;
+        environment(RETRO_ENVIRONMENT_SHUTDOWN, nullptr);
+    }
+
+    if (kit::frameVersion == shownVersion && canDupe) {
+        showFrame(nullptr, SCREEN_W, SCREEN_H, SCREEN_W * sizeof(uint32_t));
+    } else {
+        shownVersion = kit::frameVersion;
+        kit::composeFrame(picture.data(), kit::PixelLayout::XRGB8888);
+        kit::drawPadPicker(picture.data());
+        showFrame(picture.data(), SCREEN_W, SCREEN_H, SCREEN_W * sizeof(uint32_t));
+    }
+    retrokit::mixAudio(sound.data());
+    playSamples(sound.data(), retrokit::AUDIO_FRAMES_PER_FRAME);
+}
+
+size_t retro_serialize_size(void) {
+    return STATE_SIZE;
+}
+
+namespace {
+
+// Once for a stretch of refusals: a front end that asks every frame (run-ahead, rewind) is
+// not answered by a line on every frame.
+void refuse(const std::string& text) {
+    if (!refusedBefore || framesRun - refusedAt >= MESSAGE_FRAMES) tell(text);
+    refusedBefore = true;
+    refusedAt = framesRun;
+}
+
+} // namespace
+
+bool retro_serialize(void* data, size_t size) {
+    if (!stateCanBeTaken()) {
+        refuse("A state is kept only on the game screen, with no window open");
+        return false;
+    }
+    const std::vector<uint8_t> state = takeState();
+    if (state.size() > size) return false;
+    std::memcpy(data, state.data(), state.size());
+    std::memset(static_cast<uint8_t*>(data) + state.size(), 0, size - state.size());
+    return true;
+}
+
+bool retro_unserialize(const void* data, size_t size) {
+    if (!stateCanBeTaken()) {
+        refuse("A state is put back only on the game screen, with no window open");
+        return false;
+    }
+    if (!putBackState(static_cast<const uint8_t*>(data), size)) {
+        refuse("That is no state of this game");
+        return false;
+    }
+    return true;
+}
+
+void retro_cheat_reset(void) {}
+void retro_cheat_set(unsigned, bool, const char*) {}
+
+unsigned retro_get_region(void) {
+    return RETRO_REGION_NTSC;
+}
+
+void* retro_get_memory_data(unsigned) {
+    return nullptr;
+}
+
+size_t retro_get_memory_size(unsigned) {
+    return 0;
+}
