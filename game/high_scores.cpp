@@ -86,7 +86,7 @@ bool isLetter(const std::string& key) {
 
 // The name row under the message: letters only, at most eight (a ninth starts the name
 // over), Backspace, and Enter only once there is a name. Other keys do nothing.
-std::string enterName() {
+std::string typedName() {
     std::string name;
     int nextX = NAME_X;
     for (;;) {
@@ -111,6 +111,13 @@ std::string enterName() {
             }
         }
     }
+}
+
+std::string enterName() {
+    textWanted("ABCDEFGHIJKLMNOPQRSTUVWXYZ", NAME_Y);
+    std::string name = typedName();
+    textDone();
+    return name;
 }
 
 // Places before p stay, p takes the new entry, the rest move down one and the tenth drops.

@@ -111,13 +111,15 @@ void tellOnRow(int slot, const std::string& text) {
     waitForKeyOrButton();
 }
 
+const std::string NAME_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ";
+
 bool nameCharacter(const std::string& key) {
     const unsigned char c = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
     return c == ' ' || std::isdigit(c) || std::isalpha(c);
 }
 
 // The typed name, or "" when the player left with Esc or Enter on an empty name.
-std::string enterName(int y) {
+std::string typedName(int y) {
     drawText(MODE_COPY, ERASE_COLOUR, FIELD_COLOUR, FIELD_BLANKS, NAME_X, y);
     drawText(MODE_COPY, NAME_COLOUR, FIELD_COLOUR, "_", NAME_X, y);
     std::string name;
@@ -142,6 +144,13 @@ std::string enterName(int y) {
             nextX += CHAR_WIDTH;
         }
     }
+}
+
+std::string enterName(int y) {
+    textWanted(NAME_CHARACTERS, y);
+    std::string name = typedName(y);
+    textDone();
+    return name;
 }
 
 // The new file is complete on disk before it takes the slot's name, so a failed or broken-off

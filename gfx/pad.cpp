@@ -3,6 +3,7 @@
 #include "gfx/pad.h"
 
 #include "gfx/backend.h"
+#include "gfx/frame.h"
 #include "gfx/keys.h"
 #include "gfx/waiting.h"
 
@@ -26,13 +27,15 @@ constexpr double LONGEST_STEP_S = 0.1; // a late tick moves no further than this
 // The picker: the field's characters, then Backspace and Enter, in rows of up to 13 cells. A
 // held d-pad moves on by one cell after a moment, then steadily.
 constexpr int PICKER_COLUMNS = 13;
-constexpr int CELL_W = 12, CELL_H = 11;
+constexpr int CELL_W = 14, CELL_H = 11;
 constexpr int FRAME = 3;
 constexpr int PICKER_MARGIN = 4;
 constexpr double PICK_REPEAT_AFTER_S = 0.4, PICK_REPEAT_EVERY_S = 0.1;
 constexpr char BACK_CELL = '\b', ENTER_CELL = '\r';
-constexpr uint32_t PICKER_FACE = 0x10203c, PICKER_BRASS = 0xc89c3c, PICKER_DARK = 0x000000,
-                   PICKER_TEXT = 0xe8e0c8, PICKED_FACE = 0xe8c050, PICKED_TEXT = 0x10203c;
+// In the game's palette: a navy face in a brass frame with a dark outline, paper-white
+// characters, the picked cell lit in gold.
+constexpr uint8_t PICKER_FACE = 60, PICKER_BRASS = 112, PICKER_DARK = 0, PICKER_TEXT = 132,
+                  PICKED_FACE = 116, PICKED_TEXT = 60;
 
 // What a button does on the game's screens: a mouse button, or a key into the buffer.
 struct Mapping {
@@ -226,29 +229,29 @@ void usedNow() {
 
 // --- drawing ---------------------------------------------------------------------------------
 
-void fill(uint32_t* frame, int x1, int y1, int x2, int y2, uint32_t rgb) {
+void fill(kit::FrameIndices& frame, int x1, int y1, int x2, int y2, uint8_t colour) {
     for (int y = std::max(y1, 0); y <= std::min(y2, SCREEN_H - 1); y++)
         for (int x = std::max(x1, 0); x <= std::min(x2, SCREEN_W - 1); x++)
-            frame[y * SCREEN_W + x] = 0xff000000u | rgb;
+            frame[static_cast<size_t>(y * SCREEN_W + x)] = colour;
 }
 
 // One glyph of the selected font, its set bits in `rgb`.
-void glyph(uint32_t* frame, unsigned char c, int x, int y, uint32_t rgb) {
+void glyph(kit::FrameIndices& frame, unsigned char c, int x, int y, uint8_t colour) {
     const FontImage& font = kit::selectedFontImage();
     const int w = std::min<int>(font[0], 8), h = std::min<int>(font[1], 16);
     for (int row = 0; row < h; row++) {
         const uint8_t bits = font[2 + c * 16u + static_cast<size_t>(row)];
         for (int col = 0; col < w; col++)
-            if (bits & (0x80 >> col)) fill(frame, x + col, y + row, x + col, y + row, rgb);
+            if (bits & (0x80 >> col)) fill(frame, x + col, y + row, x + col, y + row, colour);
     }
 }
 
-void label(uint32_t* frame, const std::string& text, int cx, int cy, uint32_t rgb) {
+void label(kit::FrameIndices& frame, const std::string& text, int cx, int cy, uint8_t colour) {
     const FontImage& font = kit::selectedFontImage();
     const int w = std::max<int>(font[0], 1), h = font[1];
     int x = cx - w * static_cast<int>(text.size()) / 2;
     for (const char c : text) {
-        glyph(frame, static_cast<unsigned char>(c), x, cy - h / 2, rgb);
+        glyph(frame, static_cast<unsigned char>(c), x, cy - h / 2, colour);
         x += w;
     }
 }
@@ -352,8 +355,8 @@ bool padPickerOpen() {
 }
 
 // A box of cells on the half of the picture away from the field, the picked cell lit.
-void drawPadPicker(uint32_t* frame) {
-    if (!pickerShown() || !frame) return;
+void drawPadPicker(FrameIndices& frame) {
+    if (!pickerShown()) return;
     const int n = cellCount();
     const int columns = std::min(n, PICKER_COLUMNS);
     const int rows = (n + PICKER_COLUMNS - 1) / PICKER_COLUMNS;
@@ -375,6 +378,7 @@ void drawPadPicker(uint32_t* frame) {
 
 void resetPad() {
     pad = Pad{};
+    setFrameOverlay(nullptr);
 }
 
 } // namespace kit
@@ -384,6 +388,7 @@ void textWanted(const std::string& characters, int fieldY) {
     pad.cells = characters + BACK_CELL + ENTER_CELL;
     pad.fieldY = fieldY;
     pad.picked = 0;
+    kit::setFrameOverlay(kit::drawPadPicker);
     if (pad.inUse) kit::touched();
 }
 
@@ -391,5 +396,6 @@ void textDone() {
     if (!pad.fieldOpen) return;
     pad.fieldOpen = false;
     pad.cells.clear();
+    kit::setFrameOverlay(nullptr);
     if (pad.inUse) kit::touched();
 }

@@ -5,6 +5,8 @@
 // waits; the game never sees the pad, only keys, the pointer and the buttons.
 #pragma once
 
+#include "gfx/frame.h"
+
 #include <cstdint>
 #include <string>
 
@@ -52,9 +54,10 @@ int16_t padReadButtons();
 
 // The picker of characters, open while a text field waits and the pad is in use.
 bool padPickerOpen();
-// The picker drawn over a 320x200 frame of 0xAARRGGBB pixels (alpha ignored), row by row; nothing
-// while it is closed. The picture underneath is the game's screen, unchanged.
-void drawPadPicker(uint32_t* frame);
+// The picker painted over the colour indices of the picture a port shows (gfx/frame.h, whose
+// overlay it is while a field is open); nothing while it is closed. The game's own screen
+// underneath stays unchanged.
+void drawPadPicker(FrameIndices& frame);
 
 // The pad as at power-on (kit::resetCore calls it).
 void resetPad();

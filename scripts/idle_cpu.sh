@@ -3,14 +3,16 @@
 # walks it there by keys, and measures its user and system time, and Xvfb's, over the given
 # seconds from /proc/<pid>/stat. Prints the figures as percentages of one core.
 # The screen: menu (the idle main menu), game (the game screen of a new game, the ticker off)
-# or ticker (the same with the ticker strip running).
-# Usage: scripts/idle_cpu.sh [stockgame binary] [data folder] [seconds] [menu|game|ticker]
+# or ticker (the same with the ticker strip running). With "pad" last, a gamepad is plugged in
+# and lies idle meanwhile (the test's virtual pad, tests/system/linux/pad.sh).
+# Usage: scripts/idle_cpu.sh [stockgame binary] [data folder] [seconds] [menu|game|ticker] [pad]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin=${1:-$here/build-release/stockgame}
 data=${2:-$here/data}
 seconds=${3:-10}
 screen=${4:-menu}
+pad=${5:-}
 case $screen in
 menu) what="idle on the main menu" ;;
 game) what="the game screen, the ticker off" ;;
@@ -21,7 +23,15 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/stockgame-idle.XXXXXX")
 source "$here/tests/system/common/lib.sh"
 window_setup "$bin" "$data" "$out"
 trap 'window_cleanup; rm -rf "$out"' EXIT
-start_game
+if [ "$pad" = pad ]; then
+    what="$what, a pad plugged in"
+    mkfifo "$WORK/pad"
+    start_game_from "$WORK" STOCKGAME_DATA="$GAME_DATA" STOCKGAME_HOME="$WORK" \
+        STOCKGAME_TEST_VIRTUAL_PAD="$WORK/pad"
+    exec 3>"$WORK/pad"
+else
+    start_game
+fi
 
 if [ "$screen" = menu ]; then
     # Information screen, two logos, then the menu waits for input.

@@ -17,9 +17,7 @@ constexpr int DIGIT_WIDTH = 5;
 constexpr int SHOWN_DIGITS = 7;
 const std::string BLANKS = "        ";
 
-} // namespace
-
-void amountEntry(int x0, bool (*refused)(double amount), void (*apply)(float amount)) {
+void typedAmount(int x0, bool (*refused)(double amount), void (*apply)(float amount)) {
     std::string text;
     int x = x0;
     auto blank = [&] { drawText(MODE_COPY, BACKGROUND, BACKGROUND, BLANKS, x0, ENTRY_Y); };
@@ -54,4 +52,12 @@ void amountEntry(int x0, bool (*refused)(double amount), void (*apply)(float amo
             x += DIGIT_WIDTH;
         }
     }
+}
+
+} // namespace
+
+void amountEntry(int x0, bool (*refused)(double amount), void (*apply)(float amount)) {
+    textWanted("0123456789", ENTRY_Y);
+    typedAmount(x0, refused, apply);
+    textDone();
 }

@@ -36,6 +36,7 @@ void stockNumberPrompt() {
 
     std::string text;
     int x = ENTRY_X;
+    textWanted("0123456789", ENTRY_Y);
     for (;;) {
         const std::string key = waitForKey();
         if (key == KEY_ESC) break;
@@ -49,6 +50,7 @@ void stockNumberPrompt() {
         }
         if (key == KEY_ENTER) {
             game.selectedStock = toInt16(textValue(text));
+            textDone();
             buySellDialog();
             break;
         }
@@ -67,6 +69,7 @@ void stockNumberPrompt() {
             x += DIGIT_WIDTH;
         }
     }
+    textDone();
     putBlock(MODE_COPY, PANEL_X1, PANEL_Y1, panelUnderlay);
     showMouse();
 }

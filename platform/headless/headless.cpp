@@ -6,6 +6,8 @@
 #include "gfx/backend.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -26,6 +28,42 @@ struct HeadlessBackend final : kit::Backend {
     kit::PadButton heldPad = kit::PadButton::SOUTH;
     double releaseAt = -1;
 
+    // A pad steered onto a point as a player would by eye: the stick pushed towards it, the
+    // further away the harder, and the last pixels a d-pad press each. True while on the way.
+    static constexpr int DPAD_NEAR = 8, STEER_WAITS_LIMIT = 2000;
+    std::optional<kit::PadButton> steeringPress;
+    int steerWaits = 0;
+
+    bool steer(const headless::Step& to) {
+        if (steeringPress) {
+            kit::padButton(*steeringPress, false);
+            steeringPress.reset();
+            return true;
+        }
+        const int dx = to.x - kit::pointer.x, dy = to.y - kit::pointer.y;
+        if ((dx == 0 && dy == 0) || ++steerWaits > STEER_WAITS_LIMIT) {
+            kit::padStick(0, 0);
+            steerWaits = 0;
+            return false;
+        }
+        auto push = [](int d) {
+            return d == 0 ? 0.0 : std::copysign(std::min(1.0, 0.45 + std::abs(d) / 40.0), d);
+        };
+        if (std::abs(dx) > DPAD_NEAR || std::abs(dy) > DPAD_NEAR) {
+            kit::padStick(std::abs(dx) > DPAD_NEAR ? push(dx) : 0,
+                          std::abs(dy) > DPAD_NEAR ? push(dy) : 0);
+            return true;
+        }
+        kit::padStick(0, 0);
+        using kit::PadButton;
+        steeringPress = dx > 0   ? PadButton::RIGHT
+                        : dx < 0 ? PadButton::LEFT
+                        : dy > 0 ? PadButton::DOWN
+                                 : PadButton::UP;
+        kit::padButton(*steeringPress, true);
+        return true;
+    }
+
     void letGoWhenDue() {
         if (releaseAt >= 0 && clock >= releaseAt) {
             releaseAt = -1;
@@ -38,11 +76,18 @@ struct HeadlessBackend final : kit::Backend {
 
     void waitForInput() override {
         if (nextStep == steps.size()) throw headless::ScriptEnded{};
-        const headless::Step& step = steps[nextStep++];
         if (!pausedSinceWait) clock += 1.0 / kit::RETRACE_HZ;
         pausedSinceWait = false;
+        waitedSinceRead = true;
+        if (steps[nextStep].pad == headless::Step::Pad::POINT && steer(steps[nextStep])) {
+            letGoWhenDue();
+            return;
+        }
+        const headless::Step& step = steps[nextStep++];
+        letGoWhenDue();
         switch (step.pad) {
         case headless::Step::Pad::DOWN:
+            if (step.holdFor_s >= 0 && releaseAt >= 0) kit::padButton(heldPad, false);
             kit::padButton(step.padButton, true);
             if (step.holdFor_s >= 0) {
                 heldPad = step.padButton;
@@ -58,12 +103,13 @@ struct HeadlessBackend final : kit::Backend {
         case headless::Step::Pad::PULLED_OUT:
             kit::padReleaseAll();
             break;
+        case headless::Step::Pad::POINT:
         case headless::Step::Pad::NONE:
             break;
         }
-        letGoWhenDue();
+        kit::padTick(clock);
         kit::pushKey(step.key);
-        if (step.mouse) {
+        if (step.mouse && step.pad == headless::Step::Pad::NONE) {
             kit::placePointer(step.x, step.y);
             heldButtons = step.buttons;
             readsLeft = step.buttons != 0 ? std::max(step.reads, 0) : 0;
@@ -73,6 +119,7 @@ struct HeadlessBackend final : kit::Backend {
     void sleepSeconds(double seconds) override {
         clock += seconds;
         pausedSinceWait = true;
+        waitedSinceRead = true;
         letGoWhenDue();
     }
     void waitRetrace() override {
@@ -83,7 +130,13 @@ struct HeadlessBackend final : kit::Backend {
         if (n > 0) clock += n / headless::VIRTUAL_LOOP_RATE;
     }
 
+    // A loop that reads a held pad button again and again without a wait or a pause between
+    // is read at the retrace pace, as in the window, so the hold ends on the clock.
+    bool waitedSinceRead = true;
+
     int16_t mouseButtons() override {
+        if (kit::padHeldButtons() != 0 && !waitedSinceRead) clock += 1.0 / kit::RETRACE_HZ;
+        waitedSinceRead = false;
         letGoWhenDue();
         const int16_t pad = kit::padReadButtons();
         if (readsLeft <= 0) return pad;
@@ -168,6 +221,14 @@ Step padPulledOut() {
     return s;
 }
 
+Step padPoint(int x, int y) {
+    Step s;
+    s.pad = Step::Pad::POINT;
+    s.x = static_cast<int16_t>(x);
+    s.y = static_cast<int16_t>(y);
+    return s;
+}
+
 Step idle() {
     return Step{};
 }
@@ -184,6 +245,8 @@ void start(double clockStart_s) {
     twin.messages.clear();
     twin.pausedSinceWait = false;
     twin.releaseAt = -1;
+    twin.steeringPress.reset();
+    twin.steerWaits = 0;
 }
 
 void script(const std::vector<Step>& steps) {

@@ -26,7 +26,7 @@ struct Step {
     int16_t buttons = 0; // held for `reads` readMouse calls
     int reads = 1;
     // A pad's change in the same pass: a button down or up, or the stick's new place.
-    enum class Pad { NONE, DOWN, UP, STICK, PULLED_OUT } pad = Pad::NONE;
+    enum class Pad { NONE, DOWN, UP, STICK, PULLED_OUT, POINT } pad = Pad::NONE;
     kit::PadButton padButton = kit::PadButton::SOUTH;
     double stickX = 0, stickY = 0;
     double holdFor_s = -1; // DOWN: let go by itself after this long on the clock (-1 never)
@@ -45,6 +45,9 @@ Step padHold(kit::PadButton b, double seconds); // down, and up again that much 
 Step padUp(kit::PadButton b);
 Step padStick(double x, double y);
 Step padPulledOut();
+// The pad steers the pointer onto (x, y) with the stick and the d-pad, a wait at a time: the
+// step lasts until the pointer is there (or plainly cannot get there).
+Step padPoint(int x, int y);
 Step idle(); // a wait with no input
 
 struct ScriptEnded {};

@@ -278,7 +278,9 @@ bool readPointing() {
     if (inputState(0, RETRO_DEVICE_MOUSE, 0, RETRO_DEVICE_ID_MOUSE_MIDDLE)) mouse |= MIDDLE_BUTTON;
 
     // a touch (or the front end's own pointer over the picture) puts the pointer where it is,
-    // and held it is the left button: a tap is a click where it lands
+    // and held it is the left button: a tap is a click where it lands. It moves the pointer
+    // only when it moves itself, so the game's own placing and the pad's moves stay; a front
+    // end without a pointer answers 0 to everything, and the middle untouched is no touch.
     const int x = inputState(0, RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_X);
     const int y = inputState(0, RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_Y);
     const bool pressed = inputState(0, RETRO_DEVICE_POINTER, 0, RETRO_DEVICE_ID_POINTER_PRESSED);
@@ -512,7 +514,6 @@ void retro_run(void) {
     } else {
         shownVersion = kit::frameVersion;
         kit::composeFrame(picture.data(), kit::PixelLayout::XRGB8888);
-        kit::drawPadPicker(picture.data());
         showFrame(picture.data(), SCREEN_W, SCREEN_H, SCREEN_W * sizeof(uint32_t));
     }
     retrokit::mixAudio(sound.data());

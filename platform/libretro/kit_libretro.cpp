@@ -21,7 +21,8 @@ namespace {
 // The calibration's counting loop on the frames' clock: about half a second of frames at
 // start-up (the headless twin's figure, which the tests calibrate with, is slower).
 constexpr double COUNT_RATE = 40000000.0;
-// A loop that reads the buttons without ever waiting still lets the frame end now and then.
+// A loop that reads the buttons or waits without the clock moving still lets the frame end now
+// and then.
 constexpr long READS_PER_FRAME_AT_MOST = 100000;
 constexpr int BELL_HZ = 880;
 constexpr double BELL_SECONDS = 0.12;
@@ -71,6 +72,14 @@ void awaitNextFrame(retrokit::Parked at) {
     now_s = std::max(now_s, frameStart_s);
 }
 
+// The next 70 Hz tick after `t`: always later than `t`, also where `t` is a tick itself and
+// its division by the tick's length rounds below the whole number.
+double tickAfter(double t) {
+    double tick = kit::nextRetrace(t);
+    while (tick <= t) tick += 1.0 / kit::RETRACE_HZ;
+    return tick;
+}
+
 // Pauses end on time, whatever comes meanwhile.
 void pauseUntil(double end_s) {
     waitedSinceRead = true;
@@ -82,7 +91,7 @@ void pauseUntil(double end_s) {
 // Until the next retrace tick, or the next frame that brought input.
 void tickOrInput() {
     waitedSinceRead = true;
-    const double tick = kit::nextRetrace(now_s);
+    const double tick = tickAfter(now_s);
     while (tick > frameEnd_s) {
         awaitNextFrame(retrokit::Parked::TICK);
         if (notes.inputArrived) return;
@@ -97,6 +106,7 @@ struct LibretroBackend final : kit::Backend {
     }
 
     void waitForInput() override {
+        if (++readsSinceFrame > READS_PER_FRAME_AT_MOST) awaitNextFrame(retrokit::Parked::TICK);
         const auto wait =
             notes.next(static_cast<int16_t>(pointerButtons.held | kit::padHeldButtons()),
                        [] { return kit::padTimedWork() || bellFramesLeft > 0; });
@@ -120,7 +130,7 @@ struct LibretroBackend final : kit::Backend {
         notes.paused = true;
     }
 
-    void waitRetrace() override { pauseUntil(kit::nextRetrace(now_s)); }
+    void waitRetrace() override { pauseUntil(tickAfter(now_s)); }
 
     void countEmptyLoop(double n) override {
         if (n > 0) pauseUntil(now_s + n / COUNT_RATE);

@@ -7,8 +7,10 @@
 #include "gfx/backend.h"
 #include "gfx/frame.h"
 #include "gfx/keys.h"
+#include "gfx/pad.h"
 #include "gfx/waiting.h"
 #include "platform/sdl/kit_sdl_desktop.h"
+#include "platform/sdl/kit_sdl_pad.h"
 #include "platform/sdl/kit_sdl_picture.h"
 #include "platform/sdl/kit_sdl_probe.h"
 
@@ -113,7 +115,8 @@ struct SdlBackend final : kit::Backend {
     // Input that came in since the last wait (taken by a read of the mouse, or during a
     // pause) may be a key the loop has not read yet: then only a look, as after a pause.
     void waitForInput() override {
-        const auto wait = notes.next(buttons.held, [this] { return audioPlaying(); });
+        const auto wait =
+            notes.next(heldButtons(), [this] { return audioPlaying() || kit::padTimedWork(); });
         if (wait == kit::WaitNotes::Wait::LOOK) {
             waitedSinceRead = true;
             pump();
@@ -155,13 +158,18 @@ struct SdlBackend final : kit::Backend {
     // without a pause or a wait between (the game screen's, the button on no hot area), is
     // polled at the retrace pace and wakes at the release: a held button costs no core.
     int16_t mouseButtons() override {
-        if (buttons.held != 0 && !waitedSinceRead) {
+        if (heldButtons() != 0 && !waitedSinceRead) {
             waitUntil(nextTick(), true);
         } else if (now_s() - lastPump_s > PUMP_INTERVAL_S) {
             pump();
         }
         waitedSinceRead = false;
-        return buttons.read();
+        return static_cast<int16_t>(buttons.read() | kit::padReadButtons());
+    }
+
+    // The mouse's buttons and those the pad holds as mouse buttons.
+    int16_t heldButtons() const {
+        return static_cast<int16_t>(buttons.held | kit::padHeldButtons());
     }
 
     void pointerPlaced() override {
@@ -285,6 +293,7 @@ struct SdlBackend final : kit::Backend {
             double wake = deadline;
             if (kit::frameVersion != presentedVersion)
                 wake = std::min(wake, lastPresent_s + frameInterval_s);
+            wake = std::min(wake, sdlpad::nextRead(now));
             const int timeout_ms =
                 wake == FOREVER ? -1
                                 : std::max(0, static_cast<int>(std::ceil((wake - now) * 1000.0)));
@@ -295,7 +304,8 @@ struct SdlBackend final : kit::Backend {
                 input = pump() || input;
             } else {
                 endIfAsked();
-                present(false);
+                sdlpad::read(now_s());
+                input = pump() || input;
             }
         }
     }
@@ -309,6 +319,7 @@ struct SdlBackend final : kit::Backend {
         while (SDL_PollEvent(&e)) input = handle(e) || input;
         notes.inputArrived = notes.inputArrived || input;
         lastPump_s = now_s();
+        kit::padTick(lastPump_s);
         endIfAsked();
         quietenAudio();
         present(false);
@@ -348,7 +359,7 @@ struct SdlBackend final : kit::Backend {
             return true;
         }
         default:
-            return false;
+            return sdlpad::handle(e);
         }
     }
 
@@ -562,6 +573,7 @@ bool startWindowKit() {
         return false;
     }
     sdldesktop::started();
+    sdlpad::start();
 
     sdl = new SdlBackend;
     sdl->opened = std::chrono::steady_clock::now();
@@ -575,6 +587,7 @@ void stopWindowKit() {
     kit::useBackend(nullptr);
     if (sdl->audio) SDL_CloseAudioDevice(sdl->audio);
     sdl->closeWindow();
+    sdlpad::stop();
     delete sdl;
     sdl = nullptr;
     SDL_Quit();

@@ -19,6 +19,9 @@ void kitToggleFullscreen();
 void kitEnded(int status);
 void kitWaitsOnFirstScreen(int waiting);
 void kitRightTouchTaken();
+// the page's gamepads (pad.js), read while one is connected
+void kitPadStart();
+void kitPadStop();
 void kitDownloadPng(const uint8_t* rgba, int width, int height, const char* name);
 int kitWritePng(const uint8_t* rgb, int width, int height, const char* path);
 // the game's own files (kitStoreFile, kitRefreshFiles and kitTakeTurn wait for the browser)

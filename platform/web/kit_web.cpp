@@ -7,6 +7,7 @@
 #include "gfx/backend.h"
 #include "gfx/frame.h"
 #include "gfx/keys.h"
+#include "gfx/pad.h"
 #include "gfx/waiting.h"
 #include "platform/web/kit_js.h"
 
@@ -159,7 +160,7 @@ struct WebBackend final : kit::Backend {
     }
 
     void waitForInput() override {
-        const auto wait = notes.next(buttons.held, [] { return false; });
+        const auto wait = notes.next(heldButtons(), [] { return kit::padTimedWork(); });
         if (wait == kit::WaitNotes::Wait::UNTIL_INPUT) firstWait();
         if (wait == kit::WaitNotes::Wait::LOOK) {
             // The pause, or a look at the mouse, let the browser deliver what came meanwhile;
@@ -207,12 +208,17 @@ struct WebBackend final : kit::Backend {
     // wait between (the game screen's, the button on no hot area), is polled at the retrace
     // pace, as waitForInput polls a held button: a finger resting on the picture costs no core.
     int16_t mouseButtons() override {
-        if (buttons.held != 0 && !sleptSinceRead)
+        if (heldButtons() != 0 && !sleptSinceRead)
             sleepUntil(nextRetrace(), true);
         else if (now_s() - lastEvents_s > LONGEST_WITHOUT_EVENTS_S)
             sleepUntil(now_s(), false);
         sleptSinceRead = false;
-        return buttons.read();
+        return static_cast<int16_t>(buttons.read() | kit::padReadButtons());
+    }
+
+    // The mouse's and the fingers' buttons, and those the pad holds as mouse buttons.
+    int16_t heldButtons() const {
+        return static_cast<int16_t>(buttons.held | kit::padHeldButtons());
     }
 
     void beep() override { kitBell(BELL_HZ, BELL_SECONDS, BELL_GAIN); }
@@ -241,6 +247,7 @@ struct WebBackend final : kit::Backend {
             kitSleep(timeoutMs(deadline));
             wakeOnInput = false;
             lastEvents_s = now_s();
+            kit::padTick(lastEvents_s);
             sleptSinceRead = true;
         } while (!(untilInput && notes.inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
     }
@@ -584,6 +591,33 @@ extern "C" EMSCRIPTEN_KEEPALIVE void stockgameKey(int code, int repeat) {
         web->pageKey(std::string(1, static_cast<char>(code)), repeat != 0);
 }
 
+// The page's gamepad (pad.js): a button of the standard layout went down or up, the left stick
+// moved, or the last pad went away.
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgamePadButton(int index, int down) {
+    using kit::PadButton;
+    static constexpr PadButton STANDARD_LAYOUT[] = {
+        PadButton::SOUTH,  PadButton::EAST,  PadButton::WEST, PadButton::NORTH,
+        PadButton::L1,     PadButton::R1,    PadButton::L2,   PadButton::R2,
+        PadButton::SELECT, PadButton::START, PadButton::L3,   PadButton::R3,
+        PadButton::UP,     PadButton::DOWN,  PadButton::LEFT, PadButton::RIGHT,
+    };
+    if (!web || index < 0 || index >= static_cast<int>(std::size(STANDARD_LAYOUT))) return;
+    kit::padButton(STANDARD_LAYOUT[index], down != 0);
+    web->input();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgamePadStick(double x, double y) {
+    if (!web) return;
+    kit::padStick(x, y);
+    web->input(); // a wait that slept until input now has timed work
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void stockgamePadGone() {
+    if (!web) return;
+    kit::padReleaseAll();
+    web->input();
+}
+
 // The bar's right-click key: 1 makes the next finger on the picture the right button, 0 (the
 // key pressed again) takes that back.
 extern "C" EMSCRIPTEN_KEEPALIVE void stockgameRightTouch(int on) {
@@ -610,12 +644,14 @@ void startWebKit() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onBlur);
     emscripten_set_visibilitychange_callback(nullptr, false, onVisibilityChange);
     kit::useBackend(web);
+    kitPadStart();
     web->present();
 }
 
 void stopWebKit(int status) {
     if (!web) return;
     emscripten_html5_remove_all_event_listeners();
+    kitPadStop();
     web->stopLanding();
     web->present();
     web->leaveFirstScreen();

@@ -5,7 +5,9 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "game/game.h"
+#include "gfx/frame.h"
 #include "gfx/keys.h"
+#include "gfx/pad.h"
 #include "market/market.h"
 #include "shell/shell.h"
 #include "tests/game/screen_look.h"
@@ -33,6 +35,16 @@ class ManualScreens : public HeadlessTest {
         runUntilScriptEnds(body);
         setPalette(palette, 0, 255);
         snapshot(name);
+    }
+    // The picture as the ports show it, the pad's picker over it.
+    void snapshotShown(const std::string& name) {
+        std::vector<uint32_t> frame(SCREEN_W * SCREEN_H);
+        kit::composeFrame(frame.data(), kit::PixelLayout::XRGB8888);
+        std::vector<uint8_t> rgb;
+        for (const uint32_t p : frame)
+            rgb.insert(rgb.end(), {static_cast<uint8_t>(p >> 16), static_cast<uint8_t>(p >> 8),
+                                   static_cast<uint8_t>(p)});
+        writeRgbPng(workFolder + "/" + name + ".png", rgb.data(), SCREEN_W, SCREEN_H);
     }
     void play(const std::vector<Step>& steps) {
         ProgramMode = MODE_CONTINUE;
@@ -103,6 +115,21 @@ TEST_F(ManualScreens, AGameAsThePlayerMeetsIt) {
     restartKit();
     ProgramMode = MODE_CONTINUE;
     shoot("manual_loan", {key("L")}, runGameScreen);
+    restartKit();
+    // a loan typed with the pad: its first press on the open field brings up the picker
+    ProgramMode = MODE_CONTINUE;
+    {
+        using kit::PadButton;
+        auto tap = [](PadButton b) { return headless::padHold(b, 0.01); };
+        headless::script({key("L"), key("B"), tap(PadButton::RIGHT), tap(PadButton::RIGHT),
+                          tap(PadButton::SOUTH), tap(PadButton::LEFT), tap(PadButton::SOUTH),
+                          tap(PadButton::SOUTH), tap(PadButton::SOUTH)});
+        runUntilScriptEnds(runGameScreen);
+        setPalette(palette, 0, 255);
+        EXPECT_TRUE(kit::padPickerOpen());
+        EXPECT_TRUE(showsText("1000", 168, 92, 45, 0));
+        snapshotShown("manual_pad_typing");
+    }
     restartKit();
     ProgramMode = MODE_CONTINUE;
     shoot("manual_help", {key("H")}, runGameScreen);

@@ -2,6 +2,7 @@
 // the pointer under the d-pad and the stick, a pad pulled out mid-hold, the waits it keeps
 // ticking, and the picker that types a field's characters.
 #include "gfx/backend.h"
+#include "gfx/frame.h"
 #include "gfx/pad.h"
 #include "tests/support/fixture.h"
 
@@ -225,32 +226,42 @@ TEST_F(PadTest, AFirstPressOnAnOpenFieldOnlyBringsUpThePicker) {
 }
 
 TEST_F(PadTest, ThePickerIsDrawnOverTheFrameAwayFromTheField) {
-    std::vector<uint32_t> frame(SCREEN_W * SCREEN_H, 0xff000000u);
+    kit::FrameIndices frame{};
     const auto screenBefore = kit::screen;
     auto rowsDrawn = [&](int y1, int y2) {
         int n = 0;
         for (int y = y1; y <= y2; y++)
             for (int x = 0; x < SCREEN_W; x++)
-                n += frame[static_cast<size_t>(y * SCREEN_W + x)] != 0xff000000u;
+                n += frame[static_cast<size_t>(y * SCREEN_W + x)] != 0;
         return n;
     };
-    kit::drawPadPicker(frame.data());
+    kit::drawPadPicker(frame);
     EXPECT_EQ(rowsDrawn(0, SCREEN_H - 1), 0) << "nothing while closed";
 
     press(PadButton::START);
     const uint64_t version = kit::frameVersion;
     textWanted("0123456789", 40); // a field high up: the picker below
     EXPECT_NE(kit::frameVersion, version) << "the port shows the change";
-    kit::drawPadPicker(frame.data());
+    kit::drawPadPicker(frame);
     EXPECT_EQ(rowsDrawn(0, SCREEN_H / 2), 0);
     EXPECT_GT(rowsDrawn(SCREEN_H / 2, SCREEN_H - 1), 0);
 
-    std::fill(frame.begin(), frame.end(), 0xff000000u);
+    frame.fill(0);
     textWanted("0123456789", 150); // low down: above
-    kit::drawPadPicker(frame.data());
+    kit::drawPadPicker(frame);
     EXPECT_GT(rowsDrawn(0, SCREEN_H / 2), 0);
     EXPECT_EQ(rowsDrawn(SCREEN_H / 2, SCREEN_H - 1), 0);
     EXPECT_EQ(kit::screen, screenBefore) << "the game's own screen is untouched";
+
+    // what every port shows: the picture with the picker over it while the field is open
+    kit::FrameIndices shown{};
+    kit::composeIndices(shown);
+    EXPECT_NE(std::vector<uint8_t>(shown.begin(), shown.end()),
+              std::vector<uint8_t>(kit::screen.begin(), kit::screen.end()));
+    textDone();
+    kit::composeIndices(shown);
+    EXPECT_EQ(std::vector<uint8_t>(shown.begin(), shown.end()),
+              std::vector<uint8_t>(kit::screen.begin(), kit::screen.end()));
 }
 
 } // namespace

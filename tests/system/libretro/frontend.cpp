@@ -109,6 +109,8 @@ struct Answers {
     int stickX = 0, stickY = 0;
     int pointerX = 0, pointerY = 0;
     bool pointerPressed = false;
+    int mouseX = 0, mouseY = 0; // the mouse's move since the last frame
+    bool mouseLeft = false;
     std::array<bool, RETROK_LAST> keys{};
 };
 Answers* answers = nullptr;
@@ -191,6 +193,10 @@ int16_t input(unsigned port, unsigned device, unsigned index, unsigned id) {
         if (id == RETRO_DEVICE_ID_POINTER_X) return static_cast<int16_t>(a.pointerX);
         if (id == RETRO_DEVICE_ID_POINTER_Y) return static_cast<int16_t>(a.pointerY);
         return id == RETRO_DEVICE_ID_POINTER_PRESSED && a.pointerPressed;
+    case RETRO_DEVICE_MOUSE:
+        if (id == RETRO_DEVICE_ID_MOUSE_X) return static_cast<int16_t>(a.mouseX);
+        if (id == RETRO_DEVICE_ID_MOUSE_Y) return static_cast<int16_t>(a.mouseY);
+        return id == RETRO_DEVICE_ID_MOUSE_LEFT && a.mouseLeft;
     case RETRO_DEVICE_KEYBOARD:
         return id < a.keys.size() && a.keys[id];
     default:
@@ -304,6 +310,18 @@ class LibretroCore : public ::testing::Test {
         a.pointerPressed = true;
         run(6);
         a.pointerPressed = false;
+        run(2);
+    }
+
+    // The mouse moved by (dx, dy) in one frame, then its left button clicked.
+    void mouseClickAfter(int dx, int dy) {
+        a.mouseX = dx;
+        a.mouseY = dy;
+        run(1);
+        a.mouseX = a.mouseY = 0;
+        a.mouseLeft = true;
+        run(3);
+        a.mouseLeft = false;
         run(2);
     }
 
@@ -425,6 +443,14 @@ TEST_F(LibretroCore, PlaysAGameByKeysAndTouch) {
     for (int i = 0; i < 10 && cash() == cashBefore; i++) untilStill();
     EXPECT_TRUE(onGameScreen());
     EXPECT_NE(cash(), cashBefore) << "the cash did not change after the trade";
+
+    // the mouse, from where the finger left the pointer to the portfolio's button
+    const Frame game = a.frame;
+    mouseClickAfter(206 - 221, 92 - 101);
+    untilStill();
+    EXPECT_FALSE(onGameScreen()) << "no portfolio after a click on its button";
+    pressKey(' ');
+    EXPECT_TRUE(onGameScreen());
 
     // the next days
     std::vector<uint32_t> day = area(261, 117, 15, 6);
@@ -560,6 +586,27 @@ TEST_F(LibretroCore, KeepsAndRestoresAState) {
     std::vector<uint8_t> garbage(size, 0x55);
     EXPECT_FALSE(core.retro_unserialize(garbage.data(), garbage.size()));
     EXPECT_TRUE(onGameScreen());
+}
+
+// The same with the ticker running, when the game waits in the ticker's pause between two of
+// its steps: the day after the restore, ticker and all, as the first time.
+TEST_F(LibretroCore, KeepsAStateWithTheTickerRunning) {
+    toFirstDay();
+    type("i");
+    run(60);
+    std::vector<uint8_t> state(core.retro_serialize_size());
+    ASSERT_TRUE(core.retro_serialize(state.data(), state.size()));
+    auto nextDay = [&] {
+        type("n");
+        run(400);
+    };
+    nextDay();
+    const Frame first = a.frame;
+    nextDay();
+    nextDay();
+    ASSERT_TRUE(core.retro_unserialize(state.data(), state.size()));
+    nextDay();
+    EXPECT_EQ(a.frame, first) << "the day after the restore differs from the first time";
 }
 
 // Unloading at any moment ends the game there: a save half typed and a score half entered
