@@ -199,7 +199,7 @@ echo "The arm64 libretro core is $build/stockgame_libretro.so"
 # The core's test front end (tests/system/libretro/), which the test command runs under the
 # emulator against that core.
 if [ "$tests" = 1 ]; then
-  $triplet-g++ -std=c++20 -O1 -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Werror \
+  ${CMAKE_CXX_COMPILER_LAUNCHER:-} $triplet-g++ -std=c++20 -O1 -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Werror \
     -I"$here" -I"$prefix/include" "$here/tests/system/libretro/frontend.cpp" \
     "$prefix/lib/libgtest.a" -pthread -ldl -o "$build/test_libretro_frontend"
 fi
