@@ -4,8 +4,9 @@
 # (a clang build of its own) and the unit tests once under valgrind (those of the README's
 # build, which has no sanitizers). Our own builds treat warnings as errors. The README's
 # by-hand build (Release, the defaults) is made and installed once as a player would, and its
-# Debian package is tested too, and so is the Windows version (./windows.sh) under Wine. Extra
-# arguments go to ctest instead (for example -L unit).
+# Debian package is tested too, and so are the Windows version (./windows.sh) under Wine and
+# the arm64 version (./arm64.sh) under qemu. Extra arguments go to ctest instead (for example
+# -L unit).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/need-packages.sh"
@@ -62,11 +63,14 @@ STOCKGAME_JOBS="$jobs" STOCKGAME_WERROR=ON "$here/libretro.sh" --build-only >/de
 STOCKGAME_JOBS="$jobs" "$here/windows.sh" --tests >/dev/null
 windows_zip=$(ls "$here"/build-windows/stockgame-*-windows-x64.zip)
 
+# The arm64 version (build-arm64: the package, and the unit tests cross-built), run under qemu.
+STOCKGAME_JOBS="$jobs" "$here/arm64.sh" --tests >/dev/null
+
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSTOCKGAME_SANITIZE=ON -DSTOCKGAME_WERROR=ON \
   -DSTOCKGAME_FUZZ_BIN="$fuzz" -DSTOCKGAME_VALGRIND_BIN="$readme" -DSTOCKGAME_PACKAGE_DEB="$deb" \
   -DSTOCKGAME_WEB_SITE="$here/build-web/site" -DSTOCKGAME_WINDOWS_ZIP="$windows_zip" \
   -DSTOCKGAME_WEB_TESTS_BIN="$here/build-web-tests" \
-  -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" \
+  -DSTOCKGAME_WINDOWS_BIN="$here/build-windows" -DSTOCKGAME_ARM64_BIN="$here/build-arm64" \
   -DSTOCKGAME_LIBRETRO_CORE="$here/build-libretro/stockgame_libretro.so" >/dev/null
 cmake --build "$build" -j "$jobs"
 

@@ -1,6 +1,6 @@
-# What windows.sh and web.sh share to build libraries from Debian's own source packages: a
-# deb-src entry for the machine's release, and the newest version of a source package.
-# Sourced; needs $sudo ("" when root, else "sudo").
+# What windows.sh, web.sh and arm64.sh share to build libraries from Debian's own source
+# packages: a deb-src entry for the machine's release, and the newest version of a source
+# package. Sourced; needs $sudo ("" when root, else "sudo").
 
 # A deb-src entry for the machine's Debian archive (its release and that release's updates),
 # in a sources file of its own, so the machine's own sources stay as they are.

@@ -25,7 +25,8 @@ TEST(Regenerate, GeneratorRemakesDataByteForByte) {
     GTEST_SKIP() << "built without the generator";
 #else
     const fs::path out = fs::path(freshTestFolder()) / "data";
-    const std::string command = std::string("\"") + MAKE_DATA_EXE + "\" \"" + out.string() + "\"";
+    const std::string command =
+        std::string(MAKE_DATA_EMULATOR) + "\"" + MAKE_DATA_EXE + "\" \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const auto made = filesUnder(out);
     const auto committed = filesUnder(sourceDataFolder());

@@ -3,9 +3,12 @@
 # folder with `dpkg-deb -x`, it holds the program in /usr/games, its data in
 # /usr/share/games/stockgame, the desktop entry (starting /usr/games/stockgame), the icons, the
 # manual page, the licence, the changelog and the player's manual (and every file that the
-# program's texts, the manual and the manual page name), it depends on the SDL2 and
-# libpng runtime packages (each one installed here, so `apt install ./stockgame_*.deb` finds
-# them), and the unpacked program, started from a terminal in a scratch folder, finds the data
+# program's texts, the manual and the manual page name), its program is one for the package's
+# architecture, it depends on the SDL2 and libpng runtime packages and on the package of every
+# library the program loads, none named with an architecture (each one installed here for that
+# architecture, so `apt install ./stockgame_*.deb` finds them; a package for another
+# architecture, arm64, is checked that far and played by tests/system/arm64/), and the
+# unpacked program, started from a terminal in a scratch folder, finds the data
 # beside it and keeps its files in $XDG_DATA_HOME/stockgame: the information screen, the two
 # logos (made identical in the unpacked copy only, so no other data can stand in for it), the
 # main menu, and Quit ends with 0, with nothing written into the folder it was started from.
@@ -68,16 +71,42 @@ if command -v desktop-file-validate >/dev/null; then
         fail "the desktop entry is not valid"
 fi
 
-note "dependencies"
+note "architecture and dependencies"
+arch=$(dpkg-deb -f "$DEB" Architecture)
+machine=$(readelf -h "$ROOT/usr/games/stockgame" | sed -n 's/^ *Machine: *//p')
+case $machine in
+AArch64) program_arch=arm64 ;;
+"Advanced Micro Devices X86-64") program_arch=amd64 ;;
+*) program_arch="" ;;
+esac
+[ "$program_arch" = "$arch" ] || fail "the package for $arch holds a program for $machine"
 depends=$(dpkg-deb -f "$DEB" Depends)
-note "Depends: $depends"
+note "Architecture: $arch, Depends: $depends"
+names=$(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//' | tr -d ' ')
+case $names in *:*) fail "a dependency names an architecture: $depends" ;; esac
 for p in libsdl2-2.0-0 libpng16-16; do
-    echo "$depends" | tr ',' '\n' | grep -q "^ *$p\( \|$\)" || fail "the package does not depend on $p"
+    echo "$names" | grep -qx "$p" || fail "the package does not depend on $p"
 done
-for p in $(echo "$depends" | tr ',' '\n' | sed 's/(.*)//; s/|.*//' | tr -d ' '); do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-        fail "the dependency $p is not an installed package here"
+# Every library the program loads comes from a package it depends on: the package that holds
+# that library here, as Debian names a library's package alike on every architecture.
+multiarch=$(dpkg-architecture -qDEB_BUILD_MULTIARCH 2>/dev/null)
+for soname in $(readelf -d "$ROOT/usr/games/stockgame" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    owner=$( (dpkg -S "/lib/$multiarch/$soname" "/usr/lib/$multiarch/$soname" 2>/dev/null || true) |
+        head -n1 | cut -d: -f1)
+    [ -n "$owner" ] || fail "no package here holds $soname, which the program needs"
+    echo "$names" | grep -qx "$owner" || fail "the program needs $soname of $owner, not a dependency"
 done
+if [ "$arch" = "$(dpkg --print-architecture)" ]; then
+    for p in $names; do
+        dpkg-query -W -f='${Status}' "$p:$arch" 2>/dev/null | grep -q "install ok installed" ||
+            fail "the dependency $p is not installed here for $arch"
+    done
+else
+    # A package for another processor neither installs nor runs here: its program is played
+    # under the emulator by the tests of its own build (tests/system/arm64/).
+    note "a package for $arch: its dependencies are not for this machine, its game not started"
+    exit 0
+fi
 
 note "the unpacked game in a window, started from a scratch folder"
 cp "$GAME_DATA/pcx/logo.pcx" "$GAME_DATA/pcx/stocklgo.pcx"
