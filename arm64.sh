@@ -52,15 +52,9 @@ for v in "$sdl_version" "$png_version" "$zlib_version"; do
   [ -n "$v" ] || { echo "arm64.sh: a source package is not offered (libsdl2, libpng1.6, zlib)" >&2; exit 1; }
 done
 compiler_version=$($triplet-g++ -dumpversion)
-key="sdl2-$sdl_version.png-$png_version.zlib-$zlib_version.gcc-$compiler_version.r$recipe"
-key=${key//[:~]/_}
 cache_root="${STOCKGAME_ARM64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/arm64}"
-cache="$cache_root/$key"
-prefix="$cache/prefix"
-mkdir -p "$cache"
-# one build of the cache at a time; a second run waits and then finds it made
-exec 9>"$cache/lock"
-flock 9
+open_library_cache "$cache_root" \
+  "sdl2-$sdl_version.png-$png_version.zlib-$zlib_version.gcc-$compiler_version.r$recipe"
 
 # --- the libraries, once ----------------------------------------------------------------------
 

@@ -40,20 +40,15 @@ test_libraries() {
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   source "$here/scripts/debian-sources.sh"
   add_source_entries
-  local png_version zlib_version gtest_version compiler_version key recipe=1
+  local png_version zlib_version gtest_version compiler_version recipe=1
   png_version=$(source_version libpng1.6)
   zlib_version=$(source_version zlib)
   [ -n "$png_version" ] && [ -n "$zlib_version" ] ||
     { echo "web.sh: a source package is not offered (libpng1.6, zlib)" >&2; exit 1; }
   gtest_version=$(dpkg-query -W -f='${Version}' googletest)
   compiler_version=$(emcc -dumpversion)
-  key="png-$png_version.zlib-$zlib_version.gtest-$gtest_version.emcc-$compiler_version.r$recipe"
-  key=${key//[:~]/_}
-  cache="${STOCKGAME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/web}/$key"
-  prefix="$cache/prefix"
-  mkdir -p "$cache"
-  exec 9>"$cache/lock" # one build of the cache at a time
-  flock 9
+  open_library_cache "${STOCKGAME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/web}" \
+    "png-$png_version.zlib-$zlib_version.gtest-$gtest_version.emcc-$compiler_version.r$recipe"
   if [ ! -f "$cache/libraries.done" ]; then
     local work="$cache/work" log="$cache/work.log"
     rm -rf "$work" "$prefix"

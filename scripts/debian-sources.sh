@@ -1,6 +1,7 @@
 # What windows.sh, web.sh and arm64.sh share to build libraries from Debian's own source
-# packages: a deb-src entry for the machine's release, and the newest version of a source
-# package. Sourced; needs $sudo ("" when root, else "sudo").
+# packages: a deb-src entry for the machine's release, the newest version of a source package,
+# and the cache the libraries are built into once. Sourced; needs $sudo ("" when root, else
+# "sudo").
 
 # A deb-src entry for the machine's Debian archive (its release and that release's updates),
 # in a sources file of its own, so the machine's own sources stay as they are.
@@ -62,4 +63,17 @@ source_version() {
     if [ -z "$best" ] || dpkg --compare-versions "$v" gt "$best"; then best=$v; fi
   done
   echo "$best"
+}
+
+# The cache of one cross build's libraries under <root>, in a folder named by <key> (what goes
+# into them: versions, compiler, recipe): sets $cache and $prefix (the libraries' install
+# folder) and holds the cache's lock, so that one build of it runs at a time and a second run
+# waits and then finds it made. Usage: open_library_cache <root> <key>
+open_library_cache() {
+  local key=${2//[:~]/_}
+  cache="$1/$key"
+  prefix="$cache/prefix"
+  mkdir -p "$cache"
+  exec 9>"$cache/lock"
+  flock 9
 }
