@@ -68,16 +68,20 @@ mergeInto(LibraryManager.library, {
   },
 
   // Rows `top` to `top + rows` of the frame at `rgba` onto the screen; the rest of it keeps
-  // what it shows.
-  kitPutRows: function(rgba, width, top, rows) {
+  // what it shows. The rows go through a frame-sized ImageData of the page's own, kept from
+  // call to call: one that views the program's memory costs Chromium twice as much to put.
+  kitPutRows: function(rgba, width, height, top, rows) {
     if (!Module.kitContext) {
       const canvas = document.querySelector('#screen');
       Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
       if (!Module.kitContext) return;
     }
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
-    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
+    if (!Module.kitImage) Module.kitImage = new ImageData(width, height);
+    const from = top * width * 4, to = (top + rows) * width * 4;
+    Module.kitImage.data.set(HEAPU8.subarray(rgba + from, rgba + to), from);
+    Module.kitContext.putImageData(Module.kitImage, 0, 0, 0, top, width, rows);
   },
+
 
   // A short square wave; the audio context sleeps again when the last bell is over, so an idle
   // tab keeps no sound thread busy.

@@ -11,7 +11,7 @@ void kitSleep(double timeout_ms);
 void kitWake();
 double kitSecondsSinceMidnight();
 // the screen, the bell, the page
-void kitPutRows(const uint8_t* rgba, int width, int top, int rows);
+void kitPutRows(const uint8_t* rgba, int width, int height, int top, int rows);
 void kitBell(double hz, double seconds, double gain);
 void kitCanvasBox(double* box);
 void kitMessage(const char* text);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -49,6 +50,19 @@ bool pictureVisible() {
     return kit::graphicsMode && kit::displayEnabled;
 }
 
+// Whether two rows of colour indices are the same, eight pixels at a time: the frame is
+// compared with what the canvas shows at every step of the ticker.
+bool sameRow(const uint8_t* a, const uint8_t* b) {
+    static_assert(SCREEN_W % sizeof(uint64_t) == 0);
+    for (int x = 0; x < SCREEN_W; x += static_cast<int>(sizeof(uint64_t))) {
+        uint64_t left = 0, right = 0;
+        std::memcpy(&left, a + x, sizeof left);
+        std::memcpy(&right, b + x, sizeof right);
+        if (left != right) return false;
+    }
+    return true;
+}
+
 // What the canvas shows, kept beside the game's frame so that only what changed is sent: the
 // rows whose shown colour indices changed (the pointer's and the overlay's included), and
 // everything when the colours the registers give changed (the display switched too).
@@ -67,9 +81,7 @@ struct Canvas {
         std::array<bool, SCREEN_H> changed{};
         for (int y = 0; y < SCREEN_H; y++) {
             const auto row = static_cast<std::ptrdiff_t>(y) * SCREEN_W;
-            const bool differs =
-                all || !std::equal(next.begin() + row, next.begin() + row + SCREEN_W,
-                                   indices.begin() + row);
+            const bool differs = all || !sameRow(next.data() + row, indices.data() + row);
             changed[static_cast<size_t>(y)] = differs;
             if (!differs) continue;
             std::copy(next.begin() + row, next.begin() + row + SCREEN_W, indices.begin() + row);
@@ -87,7 +99,8 @@ struct Canvas {
             }
             int end = y;
             while (end < SCREEN_H && changed[static_cast<size_t>(end)]) end++;
-            kitPutRows(reinterpret_cast<const uint8_t*>(pixels.data()), SCREEN_W, y, end - y);
+            kitPutRows(reinterpret_cast<const uint8_t*>(pixels.data()), SCREEN_W, SCREEN_H, y,
+                       end - y);
             y = end;
         }
     }
