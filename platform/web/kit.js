@@ -34,8 +34,9 @@
 mergeInto(LibraryManager.library, {
   // The tab sleeps until `timeout_ms` has passed (never when negative) or kitWake() is called.
   // A timeout of 0 only lets the browser deliver what is waiting (no 4 ms timer clamp).
-  kitSleep__deps: ['$Asyncify'],
+  kitSleep__deps: ['$Asyncify', 'kitStopPace'],
   kitSleep: function(timeout_ms) {
+    _kitStopPace();
     return Asyncify.handleAsync(() => new Promise(resolve => {
       let timer = null;
       Module.kitWaker = () => {
@@ -55,6 +56,33 @@ mergeInto(LibraryManager.library, {
         timer = setTimeout(() => { if (Module.kitWaker) Module.kitWaker(); }, timeout_ms);
       }
     }));
+  },
+
+  // The tab sleeps until the next beat of a timer that repeats every `period_ms`, started
+  // anew when `restart` is 1 or the period changed (its first beat a period from now). The
+  // beat goes on between the calls of a row of pauses, so their pace is the timer's; any other
+  // sleep stops it.
+  kitPause__deps: ['$Asyncify', 'kitStopPace'],
+  kitPause: function(period_ms, restart) {
+    return Asyncify.handleSleep(wakeUp => {
+      let pace = Module.kitPace;
+      if (restart || !pace || pace.period !== period_ms) {
+        _kitStopPace();
+        pace = Module.kitPace = {period: period_ms, waiting: null};
+        pace.timer = setInterval(() => {
+          const wake = pace.waiting;
+          pace.waiting = null;
+          if (wake) wake();
+        }, period_ms);
+      }
+      pace.waiting = wakeUp;
+    });
+  },
+
+  kitStopPace: function() {
+    if (!Module.kitPace) return;
+    clearInterval(Module.kitPace.timer);
+    Module.kitPace = null;
   },
 
   kitWake: function() {

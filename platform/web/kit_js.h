@@ -6,8 +6,9 @@
 #include <cstdint>
 
 extern "C" {
-// waiting and the clock (kitSleep hands the tab back to the browser until it wakes)
+// waiting and the clock (kitSleep and kitPause hand the tab back to the browser until it wakes)
 void kitSleep(double timeout_ms);
+void kitPause(double period_ms, int restart);
 void kitWake();
 double kitSecondsSinceMidnight();
 // the screen, the bell, the page
