@@ -34,8 +34,9 @@
 mergeInto(LibraryManager.library, {
   // The tab sleeps until `timeout_ms` has passed (never when negative) or kitWake() is called.
   // A timeout of 0 only lets the browser deliver what is waiting (no 4 ms timer clamp).
-  kitSleep__deps: ['$Asyncify'],
+  kitSleep__deps: ['$Asyncify', 'kitStopPace'],
   kitSleep: function(timeout_ms) {
+    _kitStopPace();
     return Asyncify.handleAsync(() => new Promise(resolve => {
       let timer = null;
       Module.kitWaker = () => {
@@ -57,6 +58,33 @@ mergeInto(LibraryManager.library, {
     }));
   },
 
+  // The tab sleeps until the next beat of a timer that repeats every `period_ms`, started
+  // anew when `restart` is 1 or the period changed (its first beat a period from now). The
+  // beat goes on between the calls of a row of pauses, so their pace is the timer's; any other
+  // sleep stops it.
+  kitPause__deps: ['$Asyncify', 'kitStopPace'],
+  kitPause: function(period_ms, restart) {
+    return Asyncify.handleSleep(wakeUp => {
+      let pace = Module.kitPace;
+      if (restart || !pace || pace.period !== period_ms) {
+        _kitStopPace();
+        pace = Module.kitPace = {period: period_ms, waiting: null};
+        pace.timer = setInterval(() => {
+          const wake = pace.waiting;
+          pace.waiting = null;
+          if (wake) wake();
+        }, period_ms);
+      }
+      pace.waiting = wakeUp;
+    });
+  },
+
+  kitStopPace: function() {
+    if (!Module.kitPace) return;
+    clearInterval(Module.kitPace.timer);
+    Module.kitPace = null;
+  },
+
   kitWake: function() {
     if (Module.kitWaker) Module.kitWaker();
   },
@@ -68,16 +96,20 @@ mergeInto(LibraryManager.library, {
   },
 
   // Rows `top` to `top + rows` of the frame at `rgba` onto the screen; the rest of it keeps
-  // what it shows.
-  kitPutRows: function(rgba, width, top, rows) {
+  // what it shows. The rows go through a frame-sized ImageData of the page's own, kept from
+  // call to call: one that views the program's memory costs Chromium twice as much to put.
+  kitPutRows: function(rgba, width, height, top, rows) {
     if (!Module.kitContext) {
       const canvas = document.querySelector('#screen');
       Module.kitContext = Module.page ? Module.page.screen : canvas && canvas.getContext('2d');
       if (!Module.kitContext) return;
     }
-    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba + top * width * 4, rows * width * 4);
-    Module.kitContext.putImageData(new ImageData(pixels, width, rows), 0, top);
+    if (!Module.kitImage) Module.kitImage = new ImageData(width, height);
+    const from = top * width * 4, to = (top + rows) * width * 4;
+    Module.kitImage.data.set(HEAPU8.subarray(rgba + from, rgba + to), from);
+    Module.kitContext.putImageData(Module.kitImage, 0, 0, 0, top, width, rows);
   },
+
 
   // A short square wave; the audio context sleeps again when the last bell is over, so an idle
   // tab keeps no sound thread busy.

@@ -6,12 +6,13 @@
 #include <cstdint>
 
 extern "C" {
-// waiting and the clock (kitSleep hands the tab back to the browser until it wakes)
+// waiting and the clock (kitSleep and kitPause hand the tab back to the browser until it wakes)
 void kitSleep(double timeout_ms);
+void kitPause(double period_ms, int restart);
 void kitWake();
 double kitSecondsSinceMidnight();
 // the screen, the bell, the page
-void kitPutRows(const uint8_t* rgba, int width, int top, int rows);
+void kitPutRows(const uint8_t* rgba, int width, int height, int top, int rows);
 void kitBell(double hz, double seconds, double gain);
 void kitCanvasBox(double* box);
 void kitMessage(const char* text);

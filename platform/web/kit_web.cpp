@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -36,7 +37,7 @@ constexpr char OWN_FILES_FOLDER[] = "/saves";
 // often; the calibration's counting loop lets the page breathe as often.
 constexpr double LONGEST_WITHOUT_EVENTS_S = 0.05;
 constexpr double COUNT_STEP = 1 << 20;
-constexpr double ROW_OF_PAUSES_GAP_S = 0.005, LATENESS_KEPT_S = 0.01;
+constexpr double ROW_OF_PAUSES_GAP_S = 0.005;
 constexpr double TIMER_GRAIN_S = 0.001;
 constexpr double BELL_HZ = 880, BELL_SECONDS = 0.12, BELL_GAIN = 0.18;
 constexpr double FOREVER = std::numeric_limits<double>::infinity();
@@ -47,6 +48,19 @@ constexpr int16_t BUTTON_LEFT = 1, BUTTON_RIGHT = 2, BUTTON_MIDDLE = 4;
 
 bool pictureVisible() {
     return kit::graphicsMode && kit::displayEnabled;
+}
+
+// Whether two rows of colour indices are the same, eight pixels at a time: the frame is
+// compared with what the canvas shows at every step of the ticker.
+bool sameRow(const uint8_t* a, const uint8_t* b) {
+    static_assert(SCREEN_W % sizeof(uint64_t) == 0);
+    for (int x = 0; x < SCREEN_W; x += static_cast<int>(sizeof(uint64_t))) {
+        uint64_t left = 0, right = 0;
+        std::memcpy(&left, a + x, sizeof left);
+        std::memcpy(&right, b + x, sizeof right);
+        if (left != right) return false;
+    }
+    return true;
 }
 
 // What the canvas shows, kept beside the game's frame so that only what changed is sent: the
@@ -67,9 +81,7 @@ struct Canvas {
         std::array<bool, SCREEN_H> changed{};
         for (int y = 0; y < SCREEN_H; y++) {
             const auto row = static_cast<std::ptrdiff_t>(y) * SCREEN_W;
-            const bool differs =
-                all || !std::equal(next.begin() + row, next.begin() + row + SCREEN_W,
-                                   indices.begin() + row);
+            const bool differs = all || !sameRow(next.data() + row, indices.data() + row);
             changed[static_cast<size_t>(y)] = differs;
             if (!differs) continue;
             std::copy(next.begin() + row, next.begin() + row + SCREEN_W, indices.begin() + row);
@@ -87,7 +99,8 @@ struct Canvas {
             }
             int end = y;
             while (end < SCREEN_H && changed[static_cast<size_t>(end)]) end++;
-            kitPutRows(reinterpret_cast<const uint8_t*>(pixels.data()), SCREEN_W, y, end - y);
+            kitPutRows(reinterpret_cast<const uint8_t*>(pixels.data()), SCREEN_W, SCREEN_H, y,
+                       end - y);
             y = end;
         }
     }
@@ -144,7 +157,7 @@ struct WebBackend final : kit::Backend {
     // The waiting rules: a loop that read the clock, holds a button or just paused is timed
     // work, polled at the retrace pace or (after a pause) at once; any other loop sleeps
     // until input arrives.
-    double pauseDeadline_s = 0, pauseWoke_s = -1;
+    double pauseMs = 0, pauseWoke_s = -1;
     kit::WaitNotes notes;
     bool wakeOnInput = false;
     kit::Buttons buttons;
@@ -174,17 +187,19 @@ struct WebBackend final : kit::Backend {
         notes.done();
     }
 
-    // The browser wakes a sleeping tab a little late. A pause that follows the last one
-    // closely gives that lateness back, so a row of pauses (the ticker's steps) keeps the
-    // window's pace.
+    // A row of pauses of one length (the ticker's steps) keeps the beat of one repeating timer
+    // of the page, whose time the browser keeps: the work between the pauses and the
+    // browser's lateness in waking the tab do not add up, so the row keeps the window's pace,
+    // and the tab wakes once a pause, as cheaply as a page's own interval. A pause that does
+    // not follow the last one closely, or is of another length, starts the beat again.
     void sleepSeconds(double seconds) override {
-        const double now = now_s();
-        const bool inRow = now - pauseWoke_s < ROW_OF_PAUSES_GAP_S;
-        const double late =
-            inRow ? std::clamp(pauseWoke_s - pauseDeadline_s, 0.0, LATENESS_KEPT_S) : 0;
-        pauseDeadline_s = now + seconds - late;
-        sleepUntil(pauseDeadline_s, false);
-        pauseWoke_s = now_s();
+        const double ms = std::max(1.0, std::round(seconds * 1000));
+        const bool inRow = now_s() - pauseWoke_s < ROW_OF_PAUSES_GAP_S && ms == pauseMs;
+        pauseMs = ms;
+        present();
+        kitPause(ms, inRow ? 0 : 1);
+        woke();
+        pauseWoke_s = lastEvents_s;
         notes.paused = true;
     }
 
@@ -247,10 +262,15 @@ struct WebBackend final : kit::Backend {
             wakeOnInput = untilInput;
             kitSleep(timeoutMs(deadline));
             wakeOnInput = false;
-            lastEvents_s = now_s();
-            kit::padTick(lastEvents_s);
-            sleptSinceRead = true;
+            woke();
         } while (!(untilInput && notes.inputArrived) && deadline - now_s() >= TIMER_GRAIN_S);
+    }
+
+    // The browser has had the chance to deliver its events.
+    void woke() {
+        lastEvents_s = now_s();
+        kit::padTick(lastEvents_s);
+        sleptSinceRead = true;
     }
 
     // Timers count whole milliseconds; -1 is no timeout.

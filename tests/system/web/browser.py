@@ -250,6 +250,26 @@ def cpu_ticks(pids):
     return total
 
 
+def cpu_seconds(pids):
+    """The processor time every thread of `pids` has run, to the nanosecond (the scheduler's
+    own count in /proc/<pid>/task/<tid>/schedstat). The ticks of cpu_ticks are samples at the
+    clock's interrupt, which a load that wakes on a beat of its own (a strip changed every
+    40 ms) can meet or miss for seconds on end; a benchmark comparing such loads counts this."""
+    total = 0
+    for pid in pids:
+        try:
+            threads = os.listdir(f"/proc/{pid}/task")
+        except OSError:
+            continue
+        for tid in threads:
+            try:
+                with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                    total += int(f.read().split()[0])
+            except OSError:
+                pass
+    return total / 1e9
+
+
 class Page:
     """The game's page in a browser, played as a player plays it, whatever the engine: what
     every engine gives (below), and on it the frame read back, waiting for a screen, the pointer

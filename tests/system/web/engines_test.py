@@ -42,7 +42,7 @@ import app_test  # noqa: E402
 import browser  # noqa: E402
 import storage_test  # noqa: E402
 import web_test  # noqa: E402
-from browser import Browser, Failure, Site, cpu_ticks, note  # noqa: E402
+from browser import Browser, Failure, Site, cpu_seconds, note  # noqa: E402
 
 # Two tabs in the other engines: a save over the other tab's in one slot, a save beside a score
 # and two scores, the cases that write one record over another, two records and the table
@@ -122,14 +122,13 @@ PAGE_PROCESSES = {"chromium": "renderer", "firefox": "content process", "webkit"
 def shares(b, seconds):
     """Percent of one core the page's processes, the whole browser and the X server it draws
     on (WebKit's Xvfb; none for a headless browser) take over `seconds`."""
-    hz = os.sysconf("SC_CLK_TCK")
     page, everything = b.processes()
     display = [b.display_process] if hasattr(b, "display_process") else []
     groups = (page, everything, display)
-    before, start = [cpu_ticks(g) for g in groups], time.time()
+    before, start = [cpu_seconds(g) for g in groups], time.time()
     time.sleep(seconds)
     elapsed = time.time() - start
-    return [100.0 * (cpu_ticks(g) - t) / hz / elapsed for g, t in zip(groups, before)]
+    return [100.0 * (cpu_seconds(g) - t) / elapsed for g, t in zip(groups, before)]
 
 
 def cheaper(b, seconds):

@@ -519,8 +519,29 @@ def check_ticker_pace(b):
         raise Failure(f"the ticker moves {rate:.1f} steps a second, not 25")
 
 
+# The page's repeating timers of under a second (the ticker's beat; the service worker's
+# hourly look for an update is not one), counted as the page starts and stops them.
+SHORT_INTERVALS = """
+window.shortIntervals = new Set();
+const startInterval = window.setInterval, stopInterval = window.clearInterval;
+window.setInterval = function(callback, ms, ...rest) {
+  const id = startInterval.call(this, callback, ms, ...rest);
+  if (Number(ms) < 1000) window.shortIntervals.add(id);
+  return id;
+};
+window.clearInterval = function(id) {
+  window.shortIntervals.delete(id);
+  return stopInterval.call(this, id);
+};
+"""
+
+
+def short_intervals(b):
+    return b.js("return window.shortIntervals.size")
+
+
 def idle(site, data, out, seconds=10.0):
-    b = Browser(out)
+    b = Browser(out, before_page=SHORT_INTERVALS)
     try:
         b.open(site.url)
         to_main_menu(b, data)
@@ -536,6 +557,15 @@ def idle(site, data, out, seconds=10.0):
         tab, browser, elapsed = processor_share(b, seconds)
         print(f"game screen with the ticker: the tab {tab:.2f}% of one core, the whole browser "
               f"{browser:.2f}% ({elapsed:.1f} s; load average {load_average()})")
+        # The ticker's steps keep the beat of one repeating timer, which stops with them: the
+        # game screen without the ticker wakes the tab no more than the menu did.
+        if short_intervals(b) != 1:
+            raise Failure(f"{short_intervals(b)} repeating timers beat while the ticker runs, "
+                          "not one")
+        b.press("i")
+        time.sleep(0.5)
+        if short_intervals(b):
+            raise Failure(f"{short_intervals(b)} repeating timers still beat with the ticker off")
     finally:
         b.close()
 
