@@ -45,12 +45,7 @@ sudo=""
 
 source "$here/scripts/debian-sources.sh"
 add_source_entries
-sdl_version=$(source_version libsdl2)
-png_version=$(source_version libpng1.6)
-zlib_version=$(source_version zlib)
-for v in "$sdl_version" "$png_version" "$zlib_version"; do
-  [ -n "$v" ] || { echo "arm64.sh: a source package is not offered (libsdl2, libpng1.6, zlib)" >&2; exit 1; }
-done
+library_source_versions arm64.sh
 compiler_version=$($triplet-g++ -dumpversion)
 cache_root="${STOCKGAME_ARM64_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/arm64}"
 open_library_cache "$cache_root" \

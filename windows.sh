@@ -39,12 +39,7 @@ sudo=""
 
 source "$here/scripts/debian-sources.sh"
 add_source_entries
-sdl_version=$(source_version libsdl2)
-png_version=$(source_version libpng1.6)
-zlib_version=$(source_version zlib)
-for v in "$sdl_version" "$png_version" "$zlib_version"; do
-  [ -n "$v" ] || { echo "windows.sh: a source package is not offered (libsdl2, libpng1.6, zlib)" >&2; exit 1; }
-done
+library_source_versions windows.sh
 compiler_version=$(x86_64-w64-mingw32-g++-posix -dumpversion)
 cache_root="${STOCKGAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/windows}"
 open_library_cache "$cache_root" \

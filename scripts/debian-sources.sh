@@ -65,6 +65,19 @@ source_version() {
   echo "$best"
 }
 
+# The newest versions of SDL2's, libpng's and zlib's sources, which a cross build compiles for
+# its system, into $sdl_version, $png_version and $zlib_version; stops with a message naming
+# <program> when one is not offered. Usage: library_source_versions <program>
+library_source_versions() {
+  sdl_version=$(source_version libsdl2)
+  png_version=$(source_version libpng1.6)
+  zlib_version=$(source_version zlib)
+  local v
+  for v in "$sdl_version" "$png_version" "$zlib_version"; do
+    [ -n "$v" ] || { echo "$1: a source package is not offered (libsdl2, libpng1.6, zlib)" >&2; exit 1; }
+  done
+}
+
 # The cache of one cross build's libraries under <root>, in a folder named by <key> (what goes
 # into them: versions, compiler, recipe): sets $cache and $prefix (the libraries' install
 # folder) and holds the cache's lock, so that one build of it runs at a time and a second run
