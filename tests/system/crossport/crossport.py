@@ -7,7 +7,7 @@ folder holds afterwards is kept in <root>/<port>/<session>/.
 
   crossport.py trade <root> <data> <port> <program>...
       fixture.sav in slot 1, trade.steps played: slot 2 holds the game after a purchase and a
-      deposit, slot 3 the next day
+      deposit, byte for byte traded.sav; slot 3 the next day
   crossport.py same <root> <port>...
       the ports' trades agree: slot 2 and stock.cfg byte for byte; slot 3 in every field but
       those the day's draws reach (DRAWN below)
@@ -34,6 +34,9 @@ sys.dont_write_bytecode = True
 from save_slot import GAME, SIZE, STOCK  # noqa: E402
 
 FIXTURE = os.path.join(HERE, "fixture.sav")
+# The fixture's game after the purchase and the deposit of trade.steps, as the game's own
+# rules on the headless kit write it (tests/game/crossport_slot_test.cpp holds them to it).
+TRADED = os.path.join(HERE, "traded.sav")
 SLOTS = ["game1.sav", "game2.sav", "game3.sav", "game4.sav"]
 
 # What a day draws from the random generator, which every port reseeds from its own clock
@@ -132,10 +135,8 @@ def trade(root, data, port, *programs):
     if kept != read(FIXTURE):
         raise Failure(f"slot 1 changed: {differing(read(FIXTURE), kept)}")
     traded = read(os.path.join(result, "game2.sav"))
-    changed = differing(read(FIXTURE), traded)
-    # the purchase of company 7 and the deposit, the name typed
-    if sorted(changed) != ["cash", "name", "savings", "sharesAvailable@7", "sharesOwned@7"]:
-        raise Failure(f"the trade changed {changed}")
+    if traded != read(TRADED):
+        raise Failure(f"slot 2 differs from traded.sav in {differing(read(TRADED), traded)}")
     note(f"{port}: slot 2 holds the trade, slot 3 the next day")
 
 
