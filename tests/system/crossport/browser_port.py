@@ -81,14 +81,18 @@ def put_files(b, site, files):
 
 def kept_files(b):
     """The files the site's storage holds ({name: bytes}), once it holds what the page wrote
-    last."""
+    last (the page's own copies in its folder in memory)."""
     deadline = time.time() + TIMEOUT_S
     while True:
-        kept = b.js_async(KEPT) or {}
-        if kept == b.js(IN_PAGE):
-            return {n: base64.b64decode(d) for n, d in kept.items()}
+        kept = {n: base64.b64decode(d) for n, d in (b.js_async(KEPT) or {}).items()}
+        page = {n: base64.b64decode(d) for n, d in b.js(IN_PAGE).items()}
+        if kept == page:
+            return kept
         if time.time() > deadline:
-            raise Failure(f"the storage did not come to hold the page's files in {TIMEOUT_S} s")
+            wrong = [f"{n}: {len(kept[n]) if n in kept else 'no'} bytes stored, "
+                     f"{len(page.get(n, b''))} in the page"
+                     for n in sorted(set(kept) | set(page)) if kept.get(n) != page.get(n)]
+            raise Failure(f"the storage does not hold the page's files: {'; '.join(wrong)}")
         time.sleep(0.1)
 
 

@@ -23,7 +23,7 @@ until_changed() {
 # play_steps <steps file>: from the information screen on, every step of the file; the
 # screenshot after step n is $OUT/step<n>.png.
 play_steps() {
-    local line key n=0
+    local line key area n=0
     shot_when_still step0
     while IFS= read -r line; do
         line=${line%%#*}
