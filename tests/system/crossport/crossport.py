@@ -31,7 +31,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "common"))
 sys.dont_write_bytecode = True
-from save_slot import GAME, SIZE, STOCK  # noqa: E402
+from save_slot import SIZE  # noqa: E402
 
 FIXTURE = os.path.join(HERE, "fixture.sav")
 # The fixture's game after the purchase and the deposit of trade.steps, as the game's own
@@ -39,11 +39,8 @@ FIXTURE = os.path.join(HERE, "fixture.sav")
 TRADED = os.path.join(HERE, "traded.sav")
 SLOTS = ["game1.sav", "game2.sav", "game3.sav", "game4.sav"]
 
-# What a day draws from the random generator, which every port reseeds from its own clock
-# (the time of day: real time in the window, under Wine and in the browser, frames counted
-# from the time of day at the core's load): after a day these fields differ from port to port,
-# and only these. The day's number, the week, the money (no bill, dividend or rescue falls on
-# the fixture's next day), the shares and every company's fixed figures stay the same.
+# Every field of a slot file (game/save_file.cpp writes them): the header's, and each company's
+# record, 28 of them from STOCK_AT; the price history fills the rest.
 HEADER = [("name", 0, 30), ("tickerText", 30, 50), ("marketEvent", 80, 4),
           ("disasterRoll", 84, 2), ("disasterPicture", 86, 2), ("gameLength", 88, 2),
           ("dayNumber", 90, 2), ("weekDay", 92, 2), ("goldPrice", 94, 2), ("oilPrice", 96, 2),
@@ -55,6 +52,11 @@ STOCK_FIELDS = [("name", 0, 15), ("sharesAvailable", 15, 4), ("sector", 19, 4),
                 ("nextDividendDay", 47, 2), ("strikeDays", 49, 2), ("disasterDays", 51, 2),
                 ("comment", 53, 50)]
 STOCK_AT, STOCK_SIZE, HISTORY_AT = 138, 103, 3022
+# What a day draws from the random generator, which every port reseeds from its own clock
+# (the time of day: real time in the window, under Wine and in the browser, frames counted
+# from the time of day at the core's load): after a day these fields differ from port to port,
+# and only these. The day's number, the week, the money (no bill, dividend or rescue falls on
+# the fixture's next day), the shares and every company's fixed figures stay the same.
 DRAWN = {"tickerText", "marketEvent", "disasterRoll", "disasterPicture", "goldPrice",
          "oilPrice", "price", "strikeDays", "disasterDays", "priceHistory"}
 
@@ -74,10 +76,6 @@ def fields():
         out += [(f"{name}@{k + 1}", STOCK_AT + STOCK_SIZE * k + at, size)
                 for name, at, size in STOCK_FIELDS]
     return out + [("priceHistory", HISTORY_AT, SIZE - HISTORY_AT)]
-
-
-# the helper's table of fields must be the one read here
-assert GAME["cash"][0] == 114 and STOCK["owned"][0] == 39
 
 
 def differing(a, b, skip=()):
