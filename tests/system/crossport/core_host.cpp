@@ -28,7 +28,8 @@
 
 namespace fs = std::filesystem;
 
-// 2027-01-04 10:00:00 UTC.
+// 2027-01-04 10:00:00 UTC. The core's calls of time() reach this one, as the program's own
+// symbols come before the C library's (it is built to export them), and local time is UTC.
 constexpr time_t PINNED_TIME = 1799056800;
 
 extern "C" time_t time(time_t* out) {
@@ -45,7 +46,7 @@ using Frame = std::vector<uint32_t>;
 
 std::string saveDir, systemDir;
 retro_keyboard_event_t keyboard = nullptr;
-Frame frame(W* H, 0);
+Frame frame = Frame(W * H, 0);
 
 bool environment(unsigned cmd, void* data) {
     switch (cmd) {
