@@ -3,7 +3,7 @@
 # Wine) plays the same steps from the same slot; their slots must agree byte for byte, each
 # port loads and saves back every other port's slot unchanged, and the core, on its pinned
 # clock, plays the same days from each. The trades run side by side; what needs them all
-# waits for them.
+# waits for them. With fewer than two ports there is nothing to carry and no test.
 set(crossport_root ${CMAKE_BINARY_DIR}/test-output/crossport)
 set(crossport_py ${STOCKGAME_PYTHON} -B ${CMAKE_CURRENT_LIST_DIR}/crossport.py)
 set(crossport_ports "")

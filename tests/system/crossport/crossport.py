@@ -7,7 +7,7 @@ folder holds afterwards is kept in <root>/<port>/<session>/.
 
   crossport.py trade <root> <data> <port> <program>...
       fixture.sav in slot 1, trade.steps played: slot 2 holds the game after a purchase and a
-      deposit, byte for byte traded.sav; slot 3 the next day
+      deposit, byte for byte traded.sav; slot 3 the next day; stock.cfg lists slots 1 to 3
   crossport.py same <root> <port>...
       the ports' trades agree: slot 2 and stock.cfg byte for byte; slot 3 in every field but
       those the day's draws reach (DRAWN below)
@@ -135,6 +135,9 @@ def trade(root, data, port, *programs):
     traded = read(os.path.join(result, "game2.sav"))
     if traded != read(TRADED):
         raise Failure(f"slot 2 differs from traded.sav in {differing(read(TRADED), traded)}")
+    index = read(os.path.join(result, "stock.cfg"))
+    if index != b" 1 \r\n 1 \r\n 1 \r\n 0 \r\n":
+        raise Failure(f"stock.cfg is {index!r}, not slots 1 to 3 in use")
     note(f"{port}: slot 2 holds the trade, slot 3 the next day")
 
 
