@@ -4,6 +4,7 @@
 #include "gfx/backend.h"
 #include "gfx/frame.h"
 #include "gfx/pad.h"
+#include "gfx/screen_keys.h"
 #include "tests/support/fixture.h"
 
 #include <cmath>
@@ -78,6 +79,73 @@ TEST_F(PadTest, TheHeldButtonReachesTheGameThroughReadMouse) {
     readMouse(x, y, b);
     EXPECT_EQ(b, 0);
     EXPECT_FALSE(kit::padTimedWork());
+}
+
+// Start is the open screen's OK: Enter unless the screen names another key, and Enter in a
+// field, which always takes it.
+TEST_F(PadTest, StartTypesTheOpenScreensAcceptKey) {
+    press(PadButton::SOUTH); // the pad is in use
+    kit::padReadButtons();
+    acceptKeyIs("O");
+    press(PadButton::START);
+    EXPECT_EQ(keys(), "O");
+    press(PadButton::SELECT);
+    EXPECT_EQ(keys(), KEY_ESC) << "only Start";
+    textWanted("0123456789", 92);
+    press(PadButton::START);
+    EXPECT_EQ(keys(), KEY_ENTER) << "a field over the screen ends on Enter";
+    textDone();
+    press(PadButton::START);
+    EXPECT_EQ(keys(), "O");
+    acceptKeyDone();
+    press(PadButton::START);
+    EXPECT_EQ(keys(), KEY_ENTER);
+    acceptKeyIs("O");
+    kit::resetPad();
+    press(PadButton::START);
+    EXPECT_EQ(keys(), KEY_ENTER) << "a restart forgets the screen that was open";
+}
+
+// Where a screen has buttons that step a figure while held, L1 and R1 put the pointer on the
+// less and the more button and hold it there; elsewhere they are the list's pages.
+TEST_F(PadTest, TheShouldersHoldAScreensStepButtons) {
+    stepButtonsAt(67, 84, 125, 84);
+    const struct {
+        PadButton shoulder;
+        int16_t x, y;
+    } cases[] = {{PadButton::R1, 125, 84}, {PadButton::L1, 67, 84}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shoulder));
+        kit::padButton(c.shoulder, true);
+        EXPECT_EQ(keys(), "");
+        EXPECT_EQ(kit::pointer.x, c.x);
+        EXPECT_EQ(kit::pointer.y, c.y);
+        EXPECT_EQ(kit::padHeldButtons(), 1);
+        EXPECT_TRUE(kit::padTimedWork()) << "the waits tick while it is held";
+        tickFor(40, 1.0);
+        EXPECT_EQ(kit::padHeldButtons(), 1) << "held for as long as the shoulder is";
+        kit::padButton(c.shoulder, false);
+        EXPECT_EQ(kit::padHeldButtons(), 0);
+        EXPECT_EQ(kit::padReadButtons(), 1) << "one press between the reads";
+    }
+
+    // the bottom button and a shoulder hold the one left button: it is up when both are
+    kit::padButton(PadButton::SOUTH, true);
+    kit::padButton(PadButton::R1, true);
+    kit::padButton(PadButton::SOUTH, false);
+    EXPECT_EQ(kit::padHeldButtons(), 1);
+    kit::padButton(PadButton::R1, false);
+    EXPECT_EQ(kit::padHeldButtons(), 0);
+
+    // a screen closing under a held shoulder takes the hold with it
+    kit::padButton(PadButton::R1, true);
+    stepButtonsDone();
+    EXPECT_EQ(kit::padHeldButtons(), 0);
+    kit::padButton(PadButton::R1, false);
+    press(PadButton::L1);
+    press(PadButton::R1);
+    EXPECT_EQ(keys(), KEY_LEFT + KEY_RIGHT) << "the list's pages again";
+    EXPECT_EQ(kit::padHeldButtons(), 0);
 }
 
 // A press moves one pixel; held, the d-pad stays a moment, then runs ever faster.
