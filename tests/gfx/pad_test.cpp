@@ -184,6 +184,40 @@ TEST_F(PadTest, TheDpadMovesAPixelAPressAndRunsWhileHeld) {
     }
 }
 
+// A held d-pad runs the way it is held, along its own axis alone; two held at once run both
+// ways, and two that pull against each other keep that axis still.
+TEST_F(PadTest, AHeldDpadRunsTheWayItIsHeld) {
+    const struct {
+        std::vector<PadButton> held;
+        int dx, dy; // the run's signs
+    } cases[] = {
+        {{PadButton::RIGHT}, 1, 0},
+        {{PadButton::LEFT}, -1, 0},
+        {{PadButton::DOWN}, 0, 1},
+        {{PadButton::UP}, 0, -1},
+        {{PadButton::RIGHT, PadButton::UP}, 1, -1},
+        {{PadButton::LEFT, PadButton::DOWN}, -1, 1},
+        {{PadButton::LEFT, PadButton::RIGHT}, 0, 0},
+        {{PadButton::UP, PadButton::DOWN, PadButton::RIGHT}, 1, 0},
+    };
+    double t = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.dx) + "," + testing::PrintToString(c.dy));
+        setMouseRange(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        for (const PadButton b : c.held) kit::padButton(b, true);
+        // from where the presses left it: the run alone
+        const int x0 = kit::pointer.x, y0 = kit::pointer.y;
+        t = tickFor(t, 1.0);
+        const int dx = kit::pointer.x - x0, dy = kit::pointer.y - y0;
+        for (const PadButton b : c.held) kit::padButton(b, false);
+        const auto along = [](int moved, int sign) {
+            return sign == 0 ? moved == 0 : moved * sign > 20;
+        };
+        EXPECT_TRUE(along(dx, c.dx)) << "moved " << dx << " across";
+        EXPECT_TRUE(along(dy, c.dy)) << "moved " << dy << " down";
+    }
+}
+
 TEST_F(PadTest, TheStickMovesByHowFarItIsPushed) {
     const struct {
         double x, y;
@@ -262,6 +296,39 @@ TEST_F(PadTest, ThePickerTypesTheFieldsCharacters) {
     EXPECT_FALSE(kit::padPickerOpen());
     press(PadButton::WEST);
     EXPECT_EQ(keys(), "N") << "the game's mapping again";
+}
+
+// In a picker of several rows, up and down keep the column from every cell: up from the top
+// row and down where no cell lies below (the short last row) stay put.
+TEST_F(PadTest, ThePickersUpAndDownKeepTheColumnFromEveryCell) {
+    press(PadButton::START); // the pad is in use
+    keys();
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string cells = letters + "\b\r"; // 28 cells: rows of 13, 13 and 2
+    const int n = static_cast<int>(cells.size());
+    // what the bottom button types on cell i
+    auto typed = [&](int i) {
+        return cells[i] == '\b' ? KEY_BACKSPACE : cells[i] == '\r' ? KEY_ENTER : cells.substr(i, 1);
+    };
+    for (int from = 0; from < n; from++) {
+        const int column = from % 13, row = from / 13;
+        const int above = row == 0 ? from : from - 13;
+        const int below = from + 13 < n ? from + 13 : from;
+        const struct {
+            PadButton move;
+            int to;
+        } moves[] = {{PadButton::UP, above}, {PadButton::DOWN, below}};
+        for (const auto& m : moves) {
+            SCOPED_TRACE("cell " + std::to_string(from) + " (row " + std::to_string(row) +
+                         ", column " + std::to_string(column) + ")");
+            textWanted(letters, 150); // the picker opens on the first cell
+            for (int i = 0; i < from; i++) press(PadButton::RIGHT);
+            press(m.move);
+            press(PadButton::SOUTH);
+            EXPECT_EQ(keys(), typed(m.to)) << (m.move == PadButton::UP ? "up" : "down");
+        }
+    }
+    textDone();
 }
 
 TEST_F(PadTest, AHeldDpadRepeatsInThePicker) {

@@ -2,7 +2,8 @@
 # Started where there is no display (no DISPLAY, no WAYLAND_DISPLAY, as over SSH or on a
 # console) or where the display it names is not there, the game says which display it could
 # not open, in one line and nothing else, and ends with status 1 instead of running unseen;
-# asked for a driver that shows nothing (SDL_VIDEODRIVER=offscreen), it runs.
+# asked for a driver that shows nothing (SDL_VIDEODRIVER=offscreen), it runs, on the data of
+# the folder STOCKGAME_DATA names.
 # Usage: no_display.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
@@ -16,12 +17,11 @@ GAME_PID=""
 said=""
 trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-# no_display_game <env argument>...: the game with no display and the environment changed so.
+# no_display_game <NAME=value>...: the game with no display and the environment changed so.
 no_display_game() {
     (cd "$WORK" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-        -u XDG_RUNTIME_DIR "$@" \
-        STOCKGAME_DATA="$GAME_DATA" STOCKGAME_HOME="$WORK/home" SDL_AUDIODRIVER=dummy \
-        STOCKGAME_NO_MESSAGE_BOX=1 "$GAME_BIN")
+        -u XDG_RUNTIME_DIR STOCKGAME_DATA="$GAME_DATA" STOCKGAME_HOME="$WORK/home" \
+        SDL_AUDIODRIVER=dummy STOCKGAME_NO_MESSAGE_BOX=1 "$@" "$GAME_BIN")
 }
 
 # told <name> <env argument>...: the game ends with 1 and says one line on its error output,
@@ -36,7 +36,7 @@ told() {
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game still runs with no display after 10 s ($name)"
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game still runs after 10 s ($name)"
     wait "$GAME_PID" || status=$?
     GAME_PID=""
     [ "$status" = 1 ] || fail "exit status $status, not 1 (see $OUT/$name.err)"
@@ -68,4 +68,11 @@ grep -q 'no display:' "$OUT/offscreen.err" && fail "the game asked for offscreen
 kill "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 GAME_PID=""
-note "no display told, offscreen run"
+
+# The window names no data folder of its own when the player names one, and the kit then
+# reads the player's: a folder without the game's files ends it at the first it lacks.
+note "STOCKGAME_DATA naming an empty folder: the game looks there, not in its own data"
+mkdir "$WORK/no data"
+told named_data SDL_VIDEODRIVER=offscreen STOCKGAME_DATA="$WORK/no data"
+echo "$said" | grep -q 'stock\.fnt is missing' || fail "the game did not miss its font in that folder"
+note "no display told, offscreen run, the named data read"
