@@ -597,8 +597,21 @@ std::string driversToTry() {
     return drivers;
 }
 
-// "no display: ..." with the displays the environment names, which could not be opened.
-std::string noDisplayMessage() {
+// Why the window cannot open. Where SDL has a desktop's displays (X11, Wayland), "no display:
+// ..." with the displays the environment names, which could not be opened; elsewhere, or with
+// a driver the player chose, SDL's own words.
+std::string cannotOpenMessage(bool asked) {
+    bool desktop = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* name = SDL_GetVideoDriver(i);
+        desktop = desktop ||
+                  (name && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0));
+    }
+    if (asked || !desktop) {
+        const std::string error = SDL_GetError();
+        return "stockgame: cannot start the display: " +
+               (error.empty() ? std::string("no video driver can show the game") : error);
+    }
     const std::string display = environment("DISPLAY");
     const std::string wayland = environment("WAYLAND_DISPLAY");
     if (display.empty() && wayland.empty())
@@ -628,7 +641,7 @@ bool startWindowKit() {
     if (!asked) {
         const std::string drivers = driversToTry();
         if (drivers.empty()) {
-            sdldesktop::fatal(noDisplayMessage());
+            sdldesktop::fatal(cannotOpenMessage(false));
             return false;
         }
         SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
@@ -642,9 +655,7 @@ bool startWindowKit() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        sdldesktop::fatal(asked ? std::string("stockgame: cannot start the display: ") +
-                                      SDL_GetError()
-                                : noDisplayMessage());
+        sdldesktop::fatal(cannotOpenMessage(asked));
         return false;
     }
     sdldesktop::started();
