@@ -1,11 +1,11 @@
 // The gamepad's one mapping: what each button and the stick do to the pointer, the buttons and
 // the keyboard buffer, and the picker that types a field's characters with the pad alone.
 #include "gfx/pad.h"
-#include "gfx/screen_keys.h"
 
 #include "gfx/backend.h"
 #include "gfx/frame.h"
 #include "gfx/keys.h"
+#include "gfx/screen_keys.h"
 #include "gfx/waiting.h"
 
 #include <array>
