@@ -17,11 +17,13 @@ GAME_PID=""
 said=""
 trap '[ -z "$GAME_PID" ] || kill "$GAME_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-# no_display_game <NAME=value>...: the game with no display and the environment changed so.
+# no_display_game <NAME=value>... &: the game with no display and the environment changed so.
+# Started in the background, the function's own process becomes the game, so that $! is the
+# game's and a kill of it leaves no game running.
 no_display_game() {
-    (cd "$WORK" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+    cd "$WORK" && exec env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
         -u XDG_RUNTIME_DIR STOCKGAME_DATA="$GAME_DATA" STOCKGAME_HOME="$WORK/home" \
-        SDL_AUDIODRIVER=dummy STOCKGAME_NO_MESSAGE_BOX=1 "$@" "$GAME_BIN")
+        SDL_AUDIODRIVER=dummy STOCKGAME_NO_MESSAGE_BOX=1 "$@" "$GAME_BIN"
 }
 
 # told <name> <env argument>...: the game ends with 1 and says one line on its error output,
