@@ -111,12 +111,17 @@ void quit() {
     leaving = true;
 }
 
+// The strip over the top of the full picture, and the pointer kept below it.
+void showStrip() {
+    rangeBelowStrip();
+    fillRect(MODE_COPY, 0, 0, STRIP_Y1, SCREEN_W - 1, STRIP_Y2);
+    showPictureOrDie(MODE_XOR, 0, STRIP_PICTURE_Y, TICKER_PICTURE);
+}
+
 void switchTicker() {
     if (game.tickerMode == TICKER_OFF) {
-        rangeBelowStrip();
         game.tickerMode = TICKER_ON;
-        fillRect(MODE_COPY, 0, 0, STRIP_Y1, SCREEN_W - 1, STRIP_Y2);
-        showPictureOrDie(MODE_XOR, 0, STRIP_PICTURE_Y, TICKER_PICTURE);
+        showStrip();
     } else {
         wholeRange();
         game.tickerMode = TICKER_OFF;
@@ -227,6 +232,8 @@ void runGameScreen() {
     showPictureOrDie(MODE_COPY, 0, 0, GAME_PICTURE);
     drawStockList(1);
     drawMoneyPanel();
+    // a loaded game keeps the ticker as it was before the load, running or not
+    if (game.tickerMode == TICKER_ON) showStrip();
     fadeIn();
 
     leaving = false;

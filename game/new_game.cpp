@@ -6,6 +6,7 @@
 #include "core/pauses.h"
 #include "game/game.h"
 #include "gfx/keys.h"
+#include "gfx/screen_keys.h"
 #include "market/market.h"
 #include "trading/trading.h"
 
@@ -190,6 +191,7 @@ void chooseScenario() {
     scenarioNumber = 1;
     game.gameLength = DAYS_A_YEAR;
     drawScenarioFigures();
+    acceptKeyIs("O");
     showMouse();
     for (;;) {
         std::string key;
@@ -204,6 +206,7 @@ void chooseScenario() {
         const bool click = key.empty();
         if (key == "O" || (click && inside(x, y, OK_X1, OK_X2, OK_Y1, OK_Y2))) {
             game.scenarioFile = SCENARIO_FILES[scenarioNumber];
+            acceptKeyDone();
             fadeOut();
             return;
         }

@@ -5,6 +5,7 @@
 #include "gfx/backend.h"
 #include "gfx/frame.h"
 #include "gfx/keys.h"
+#include "gfx/screen_keys.h"
 #include "gfx/waiting.h"
 
 #include <array>
@@ -77,6 +78,12 @@ struct Pad {
     std::string cells; // the field's characters, then BACK_CELL and ENTER_CELL
     int fieldY = 0;
     int picked = 0;
+
+    // What the open screen says of its controls (gfx/screen_keys.h).
+    std::string acceptKey = KEY_ENTER;
+    bool stepButtons = false;
+    int lessX = 0, lessY = 0, moreX = 0, moreY = 0;
+    bool stepHeld = false; // a shoulder button holds one of them down
 };
 
 Pad pad;
@@ -198,6 +205,32 @@ void pickerRepeat(Direction& d, PadButton b, double now_s) {
 
 // --- the game's own use of the buttons -------------------------------------------------------
 
+// The left mouse button is down while the bottom button or a shoulder on a step button holds it.
+void holdLeftButton() {
+    pad.mouse.change(LEFT_BUTTON, pad.down[static_cast<size_t>(PadButton::SOUTH)] || pad.stepHeld);
+}
+
+// On a screen with step buttons, L1 and R1 put the pointer on the less or the more button and
+// hold it down, so the figure counts on for as long as the shoulder is held.
+bool holdStepButton(PadButton b, bool down) {
+    if (b != PadButton::L1 && b != PadButton::R1) return false;
+    if (!down) {
+        if (!pad.stepHeld) return false;
+        pad.stepHeld = false;
+        holdLeftButton();
+        return true;
+    }
+    if (!pad.stepButtons) return false;
+    if (b == PadButton::L1) {
+        kit::placePointer(pad.lessX, pad.lessY);
+    } else {
+        kit::placePointer(pad.moreX, pad.moreY);
+    }
+    pad.stepHeld = true;
+    holdLeftButton();
+    return true;
+}
+
 void gameButton(PadButton b) {
     if (directionOf(b)) {
         const int dx = b == PadButton::LEFT ? -1 : b == PadButton::RIGHT ? 1 : 0;
@@ -215,7 +248,7 @@ void gameButton(PadButton b) {
     } else if (b == PadButton::R1) {
         kit::pushKey(KEY_RIGHT);
     } else if (b == PadButton::START) {
-        kit::pushKey(KEY_ENTER); // also the key the first screens wait for
+        kit::pushKey(pad.acceptKey); // Enter but where a screen says otherwise, and any key
     } else if (b == PadButton::SELECT) {
         kit::pushKey(KEY_ESC);
     }
@@ -277,8 +310,10 @@ void padButton(PadButton button, bool down) {
         d->since_s = -1;
     }
     if (!down) {
+        if (holdStepButton(button, false)) return;
         const int16_t bit = MAPPING[i].mouseButton;
-        if (bit) pad.mouse.change(bit, false);
+        if (bit == LEFT_BUTTON) holdLeftButton();
+        if (bit == RIGHT_BUTTON) pad.mouse.change(bit, false);
         return;
     }
     const bool wasShown = pickerShown();
@@ -286,7 +321,7 @@ void padButton(PadButton button, bool down) {
     if (pickerShown()) {
         // the first press of a pad on an open field only brings up the picker
         if (wasShown) pickerButton(button);
-    } else {
+    } else if (!holdStepButton(button, true)) {
         gameButton(button);
     }
 }
@@ -394,6 +429,30 @@ void textWanted(const std::string& characters, int fieldY) {
     pad.picked = 0;
     kit::setFrameOverlay(kit::drawPadPicker);
     if (pad.inUse) kit::touched();
+}
+
+void acceptKeyIs(const std::string& key) {
+    pad.acceptKey = key;
+}
+
+void acceptKeyDone() {
+    pad.acceptKey = KEY_ENTER;
+}
+
+void stepButtonsAt(int lessX, int lessY, int moreX, int moreY) {
+    pad.stepButtons = true;
+    pad.lessX = lessX;
+    pad.lessY = lessY;
+    pad.moreX = moreX;
+    pad.moreY = moreY;
+}
+
+// A shoulder still held lets go with the buttons: the screen under them has none.
+void stepButtonsDone() {
+    pad.stepButtons = false;
+    if (!pad.stepHeld) return;
+    pad.stepHeld = false;
+    holdLeftButton();
 }
 
 void textDone() {

@@ -1,8 +1,10 @@
 // The gamepad, the same in every port: the stick or the d-pad moves the pointer, the face
-// buttons are the mouse buttons and the game screen's most used keys, Start is Enter and Select
-// is Esc. Where the game waits for typed text, a small picker of the characters that field
-// takes types them. A port feeds the pad's changes in here and calls padTick() while it
-// waits; the game never sees the pad, only keys, the pointer and the buttons.
+// buttons are the mouse buttons and the game screen's most used keys, Start is the open
+// screen's OK (Enter, or the key the screen names: gfx/screen_keys.h) and Select is Esc; on a
+// screen with buttons that step a figure, L1 and R1 hold them. Where the game waits for typed
+// text, a small picker of the characters that field takes types them. A port feeds the pad's
+// changes in here and calls padTick() while it waits; the game never sees the pad, only keys, the
+// pointer and the buttons.
 #pragma once
 
 #include "gfx/frame.h"

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/pauses.h"
 #include "gfx/kit.h"
+#include "gfx/screen_keys.h"
 #include "market/day_rules.h"
 #include "market/market.h"
 #include "market/stock_names.h"
@@ -34,6 +35,7 @@ void showDividend() {
     const float shown = toSingle(double(s.sharesOwned) * double(s.dividendPerShare));
     drawText(MODE_COPY, FIGURE_FG, TEXT_BG, numberText(shown), FIGURE_X, AMOUNT_Y);
     game.cash += dividendPayment(game.dividendStock);
+    acceptKeyIs("O");
     showMouse();
     for (;;) {
         const std::string key = readKey();
@@ -51,6 +53,7 @@ void showDividend() {
         showMouse();
         busyDelay(10);
     }
+    acceptKeyDone();
     restoreScreen(handle);
     freeScreen(handle);
 }

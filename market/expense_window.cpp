@@ -4,6 +4,7 @@
 
 #include "core/pauses.h"
 #include "gfx/kit.h"
+#include "gfx/screen_keys.h"
 
 #include <string>
 
@@ -18,6 +19,7 @@ int openExpenseWindow() {
     const int handle = saveScreen();
     fillRect(MODE_COPY, 0, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
     showPictureOrDie(MODE_OR, 0, 0, PICTURE);
+    acceptKeyIs("O");
     return handle;
 }
 
@@ -35,6 +37,7 @@ void closeExpenseWindowOnOk(int handle) {
             key.empty() && x > OK_X_AFTER && x < OK_X_BEFORE && y > OK_Y_AFTER && y < OK_Y_BEFORE;
         if (okKey || okClick) break;
     }
+    acceptKeyDone();
     hideMouse();
     restoreScreen(handle);
     freeScreen(handle);

@@ -7,6 +7,7 @@
 #include "core/pauses.h"
 #include "gfx/keys.h"
 #include "gfx/kit.h"
+#include "gfx/screen_keys.h"
 #include "trading/input.h"
 #include "trading/trading.h"
 
@@ -134,6 +135,9 @@ void buySellDialog() {
     const int savedScreen = saveScreen();
     tradeQuantity = 0;
     drawDialog(s);
+    // "-" and "+" are four pixels wide: a pad holds them by their middles
+    stepButtonsAt((LESS_AREA[0] + LESS_AREA[1]) / 2, (LESS_AREA[2] + LESS_AREA[3]) / 2,
+                  (MORE_AREA[0] + MORE_AREA[1]) / 2, (MORE_AREA[2] + MORE_AREA[3]) / 2);
     showMouse();
     busyDelay(4);
     flushKeyboard();
@@ -170,5 +174,6 @@ void buySellDialog() {
         // the right button alone closes from anywhere, after whatever it was held on
         if (close || buttons == RIGHT_BUTTON_ALONE || key == KEY_ESC) break;
     }
+    stepButtonsDone();
     closeDialog(savedScreen);
 }

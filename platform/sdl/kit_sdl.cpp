@@ -568,31 +568,59 @@ struct SdlBackend final : kit::Backend {
 
 SdlBackend* sdl = nullptr;
 
-// SDL's video drivers that show nothing, which it falls back to when it finds no display.
-bool showsNothing(const char* driver) {
-    for (const char* unseen : {"offscreen", "dummy", "evdev"})
-        if (driver && std::strcmp(driver, unseen) == 0) return true;
-    return false;
+// A variable of the environment, "" when it is not set.
+std::string environment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
 }
 
-// "no display: ..." with the drivers SDL tried before the one that shows nothing, and the
-// display variables that are not set.
-std::string noDisplayMessage(const char* fallback) {
-    std::string tried;
+// The video drivers worth trying, in SDL's own order: X11 and Wayland only where the
+// environment names their display (a Wayland display by a relative name needs
+// XDG_RUNTIME_DIR, without which the Wayland library only complains on the terminal), and none
+// of the drivers that show nothing, which SDL would otherwise fall back to unseen.
+std::string driversToTry() {
+    const std::string display = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    const bool waylandReachable =
+        !environment("WAYLAND_SOCKET").empty() ||
+        (!wayland.empty() && (wayland[0] == '/' || !environment("XDG_RUNTIME_DIR").empty()));
+    std::string drivers;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
-        const char* driver = SDL_GetVideoDriver(i);
-        if (!driver || std::strcmp(driver, fallback) == 0) break;
-        tried += (tried.empty() ? "" : ", ") + std::string(driver);
+        const char* name = SDL_GetVideoDriver(i);
+        const std::string driver = name ? name : "";
+        if (driver.empty() || driver == "offscreen" || driver == "dummy" || driver == "evdev")
+            continue;
+        if (driver == "x11" && display.empty()) continue;
+        if (driver == "wayland" && !waylandReachable) continue;
+        drivers += (drivers.empty() ? "" : ",") + driver;
     }
-    std::string unset;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(variable);
-        if (!(value && *value)) unset += (unset.empty() ? "" : " and ") + std::string(variable);
+    return drivers;
+}
+
+// Why the window cannot open. Where SDL has a desktop's displays (X11, Wayland), "no display:
+// ..." with the displays the environment names, which could not be opened; elsewhere, or with
+// a driver the player chose, SDL's own words.
+std::string cannotOpenMessage(bool asked) {
+    bool desktop = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); i++) {
+        const char* name = SDL_GetVideoDriver(i);
+        desktop = desktop ||
+                  (name && (std::strcmp(name, "x11") == 0 || std::strcmp(name, "wayland") == 0));
     }
-    std::string text = "stockgame: no display: SDL tried " + (tried.empty() ? "nothing" : tried);
-    if (!unset.empty()) text += " (" + unset + " not set)";
-    return text + " and found none to show the game on. SDL_VIDEODRIVER=" + fallback +
-           " runs it unseen.";
+    if (asked || !desktop) {
+        const std::string error = SDL_GetError();
+        return "stockgame: cannot start the display: " +
+               (error.empty() ? std::string("no video driver can show the game") : error);
+    }
+    const std::string display = environment("DISPLAY");
+    const std::string wayland = environment("WAYLAND_DISPLAY");
+    if (display.empty() && wayland.empty())
+        return "stockgame: no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::string named;
+    if (!display.empty()) named = "the X display " + display;
+    if (!wayland.empty())
+        named += (named.empty() ? "" : " and ") + ("the Wayland display " + wayland);
+    return "stockgame: no display: " + named + " could not be opened";
 }
 
 } // namespace
@@ -606,6 +634,18 @@ extern "C" const char* __asan_default_options() {
 }
 
 bool startWindowKit() {
+    // A game that no one sees would wait for its keys for ever, so only the drivers that show
+    // it are tried; a player who asked for a driver (SDL_VIDEODRIVER) gets that one. Chosen
+    // before the OpenGL question below, whose child process tries the same.
+    const bool asked = !environment("SDL_VIDEODRIVER").empty();
+    if (!asked) {
+        const std::string drivers = driversToTry();
+        if (drivers.empty()) {
+            sdldesktop::fatal(cannotOpenMessage(false));
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     // asked before this process starts SDL, and answered while the game calibrates; a render
     // driver the player chose needs no question
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -615,16 +655,7 @@ bool startWindowKit() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        sdldesktop::fatal(std::string("stockgame: cannot start the display: ") + SDL_GetError());
-        return false;
-    }
-    // A game that no one sees would wait for its keys for ever; a player who asked for such a
-    // driver (SDL_VIDEODRIVER) gets it.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    if (showsNothing(driver) && !(asked && *asked)) {
-        sdldesktop::fatal(noDisplayMessage(driver));
-        SDL_Quit();
+        sdldesktop::fatal(cannotOpenMessage(asked));
         return false;
     }
     sdldesktop::started();

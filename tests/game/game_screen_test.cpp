@@ -2,6 +2,7 @@
 // switches (automatic newspaper, ticker strip) and the pointer range under the strip, and
 // the ways out to the main menu and to quit.
 #include "game/game.h"
+#include "game/save_file.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
 #include "tests/game/screen_look.h"
@@ -203,6 +204,37 @@ TEST_F(GameScreen, TickerStripOnAndOff) {
     expectRange(0, 0, 319, 199);
     EXPECT_TRUE(showsPage(2));
     EXPECT_EQ(game.listPage, 2);
+}
+
+// The ticker's switch is no part of a save, so a game loaded while the ticker runs keeps it
+// running: the screen opens with the strip and the pointer below it, as the I switch leaves them.
+TEST_F(GameScreen, AGameLoadedWithTheTickerOnOpensWithItsStrip) {
+    game.cash = 0; // no new high score to ask a name for
+    // the strip's rows left of where the scrolling text has come to
+    auto stripLeftPart = [] {
+        std::vector<uint8_t> rows;
+        for (int y = 6; y <= 24; y++)
+            for (int x = 0; x < 300; x++) rows.push_back(pixelAt(x, y));
+        return rows;
+    };
+    game.tickerMode = 1;
+    EXPECT_FALSE(play({key("I")}));
+    const std::vector<uint8_t> switchedOn = stripLeftPart();
+
+    // saved in the first slot; the ticker on, M, and that game loaded from the main menu
+    restartKit();
+    writeFileBytes(ownFilePath("game1.sav"), encodeSaveFile("WITH THE TICKER", game));
+    probeSaveSlots();
+    game.tickerMode = 1;
+    ProgramMode = MODE_CONTINUE;
+    headless::script({key("I"), key("M"), key(" "), extended(SCAN_DOWN), key(KEY_ENTER), key("1")});
+    EXPECT_FALSE(runUntilScriptEnds([] { topLevelLoop(); }));
+    EXPECT_EQ(headless::stepsLeft(), 0u);
+    EXPECT_EQ(ProgramMode, MODE_CONTINUE) << "on the loaded game's screen";
+    EXPECT_EQ(game.tickerMode, 2);
+    EXPECT_TRUE(stripLeftPart() == switchedOn) << "the strip as the I switch draws it";
+    expectRange(0, 25, 319, 199);
+    EXPECT_TRUE(showsPage(1));
 }
 
 TEST_F(GameScreen, TickerScrollsWhileTheScreenWaits) {

@@ -186,6 +186,12 @@ TEST_F(NewGame, ScenarioScreenKeysAndHotAreas) {
          {click(115, 100), click(200, 60), click(255, 45), key("O")},
          "marquel1.dat",
          365},
+        // a pad's Start is the screen's O
+        {"Start", {headless::padHold(kit::PadButton::START, 0.01)}, "marquel1.dat", 365},
+        {"2, X and Start",
+         {key("2"), key("X"), headless::padHold(kit::PadButton::START, 0.01)},
+         "marquel2.dat",
+         3650},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

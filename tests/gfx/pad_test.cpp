@@ -4,6 +4,7 @@
 #include "gfx/backend.h"
 #include "gfx/frame.h"
 #include "gfx/pad.h"
+#include "gfx/screen_keys.h"
 #include "tests/support/fixture.h"
 
 #include <cmath>
@@ -80,6 +81,73 @@ TEST_F(PadTest, TheHeldButtonReachesTheGameThroughReadMouse) {
     EXPECT_FALSE(kit::padTimedWork());
 }
 
+// Start is the open screen's OK: Enter unless the screen names another key, and Enter in a
+// field, which always takes it.
+TEST_F(PadTest, StartTypesTheOpenScreensAcceptKey) {
+    press(PadButton::SOUTH); // the pad is in use
+    kit::padReadButtons();
+    acceptKeyIs("O");
+    press(PadButton::START);
+    EXPECT_EQ(keys(), "O");
+    press(PadButton::SELECT);
+    EXPECT_EQ(keys(), KEY_ESC) << "only Start";
+    textWanted("0123456789", 92);
+    press(PadButton::START);
+    EXPECT_EQ(keys(), KEY_ENTER) << "a field over the screen ends on Enter";
+    textDone();
+    press(PadButton::START);
+    EXPECT_EQ(keys(), "O");
+    acceptKeyDone();
+    press(PadButton::START);
+    EXPECT_EQ(keys(), KEY_ENTER);
+    acceptKeyIs("O");
+    kit::resetPad();
+    press(PadButton::START);
+    EXPECT_EQ(keys(), KEY_ENTER) << "a restart forgets the screen that was open";
+}
+
+// Where a screen has buttons that step a figure while held, L1 and R1 put the pointer on the
+// less and the more button and hold it there; elsewhere they are the list's pages.
+TEST_F(PadTest, TheShouldersHoldAScreensStepButtons) {
+    stepButtonsAt(67, 84, 125, 84);
+    const struct {
+        PadButton shoulder;
+        int16_t x, y;
+    } cases[] = {{PadButton::R1, 125, 84}, {PadButton::L1, 67, 84}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.shoulder));
+        kit::padButton(c.shoulder, true);
+        EXPECT_EQ(keys(), "");
+        EXPECT_EQ(kit::pointer.x, c.x);
+        EXPECT_EQ(kit::pointer.y, c.y);
+        EXPECT_EQ(kit::padHeldButtons(), 1);
+        EXPECT_TRUE(kit::padTimedWork()) << "the waits tick while it is held";
+        tickFor(40, 1.0);
+        EXPECT_EQ(kit::padHeldButtons(), 1) << "held for as long as the shoulder is";
+        kit::padButton(c.shoulder, false);
+        EXPECT_EQ(kit::padHeldButtons(), 0);
+        EXPECT_EQ(kit::padReadButtons(), 1) << "one press between the reads";
+    }
+
+    // the bottom button and a shoulder hold the one left button: it is up when both are
+    kit::padButton(PadButton::SOUTH, true);
+    kit::padButton(PadButton::R1, true);
+    kit::padButton(PadButton::SOUTH, false);
+    EXPECT_EQ(kit::padHeldButtons(), 1);
+    kit::padButton(PadButton::R1, false);
+    EXPECT_EQ(kit::padHeldButtons(), 0);
+
+    // a screen closing under a held shoulder takes the hold with it
+    kit::padButton(PadButton::R1, true);
+    stepButtonsDone();
+    EXPECT_EQ(kit::padHeldButtons(), 0);
+    kit::padButton(PadButton::R1, false);
+    press(PadButton::L1);
+    press(PadButton::R1);
+    EXPECT_EQ(keys(), KEY_LEFT + KEY_RIGHT) << "the list's pages again";
+    EXPECT_EQ(kit::padHeldButtons(), 0);
+}
+
 // A press moves one pixel; held, the d-pad stays a moment, then runs ever faster.
 TEST_F(PadTest, TheDpadMovesAPixelAPressAndRunsWhileHeld) {
     const struct {
@@ -113,6 +181,40 @@ TEST_F(PadTest, TheDpadMovesAPixelAPressAndRunsWhileHeld) {
         t = tickFor(t, 0.5);
         EXPECT_EQ(kit::pointer.x, x);
         EXPECT_EQ(kit::pointer.y, y);
+    }
+}
+
+// A held d-pad runs the way it is held, along its own axis alone; two held at once run both
+// ways, and two that pull against each other keep that axis still.
+TEST_F(PadTest, AHeldDpadRunsTheWayItIsHeld) {
+    const struct {
+        std::vector<PadButton> held;
+        int dx, dy; // the run's signs
+    } cases[] = {
+        {{PadButton::RIGHT}, 1, 0},
+        {{PadButton::LEFT}, -1, 0},
+        {{PadButton::DOWN}, 0, 1},
+        {{PadButton::UP}, 0, -1},
+        {{PadButton::RIGHT, PadButton::UP}, 1, -1},
+        {{PadButton::LEFT, PadButton::DOWN}, -1, 1},
+        {{PadButton::LEFT, PadButton::RIGHT}, 0, 0},
+        {{PadButton::UP, PadButton::DOWN, PadButton::RIGHT}, 1, 0},
+    };
+    double t = 50;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.dx) + "," + testing::PrintToString(c.dy));
+        setMouseRange(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        for (const PadButton b : c.held) kit::padButton(b, true);
+        // from where the presses left it: the run alone
+        const int x0 = kit::pointer.x, y0 = kit::pointer.y;
+        t = tickFor(t, 1.0);
+        const int dx = kit::pointer.x - x0, dy = kit::pointer.y - y0;
+        for (const PadButton b : c.held) kit::padButton(b, false);
+        const auto along = [](int moved, int sign) {
+            return sign == 0 ? moved == 0 : moved * sign > 20;
+        };
+        EXPECT_TRUE(along(dx, c.dx)) << "moved " << dx << " across";
+        EXPECT_TRUE(along(dy, c.dy)) << "moved " << dy << " down";
     }
 }
 
@@ -194,6 +296,39 @@ TEST_F(PadTest, ThePickerTypesTheFieldsCharacters) {
     EXPECT_FALSE(kit::padPickerOpen());
     press(PadButton::WEST);
     EXPECT_EQ(keys(), "N") << "the game's mapping again";
+}
+
+// In a picker of several rows, up and down keep the column from every cell: up from the top
+// row and down where no cell lies below (the short last row) stay put.
+TEST_F(PadTest, ThePickersUpAndDownKeepTheColumnFromEveryCell) {
+    press(PadButton::START); // the pad is in use
+    keys();
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    const std::string cells = letters + "\b\r"; // 28 cells: rows of 13, 13 and 2
+    const int n = static_cast<int>(cells.size());
+    // what the bottom button types on cell i
+    auto typed = [&](int i) {
+        return cells[i] == '\b' ? KEY_BACKSPACE : cells[i] == '\r' ? KEY_ENTER : cells.substr(i, 1);
+    };
+    for (int from = 0; from < n; from++) {
+        const int column = from % 13, row = from / 13;
+        const int above = row == 0 ? from : from - 13;
+        const int below = from + 13 < n ? from + 13 : from;
+        const struct {
+            PadButton move;
+            int to;
+        } moves[] = {{PadButton::UP, above}, {PadButton::DOWN, below}};
+        for (const auto& m : moves) {
+            SCOPED_TRACE("cell " + std::to_string(from) + " (row " + std::to_string(row) +
+                         ", column " + std::to_string(column) + ")");
+            textWanted(letters, 150); // the picker opens on the first cell
+            for (int i = 0; i < from; i++) press(PadButton::RIGHT);
+            press(m.move);
+            press(PadButton::SOUTH);
+            EXPECT_EQ(keys(), typed(m.to)) << (m.move == PadButton::UP ? "up" : "down");
+        }
+    }
+    textDone();
 }
 
 TEST_F(PadTest, AHeldDpadRepeatsInThePicker) {

@@ -1,7 +1,8 @@
 // The OK buttons of the day's windows: the dividend, the weekly bill and the two rescue notices
 // close on a click inside their button and stay open on a click on its edge or beyond, one pixel
-// each way on every side.
+// each way on every side; a pad's Start is their O.
 #include "core/game_state.h"
+#include "core/pauses.h"
 #include "core/random.h"
 #include "market/market.h"
 #include "platform/headless/headless.h"
@@ -9,6 +10,7 @@
 #include "tests/support/fixture.h"
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -44,14 +46,15 @@ class OkButtons : public HeadlessTest {
     }
 };
 
+const OkButton WINDOWS[] = {
+    {"dividend", 206, 221, 110, 122, [] { showDividend(); }},
+    {"weekly bill", 203, 218, 112, 124, [] { weeklyExpenses(); }},
+    {"loan notice", 203, 218, 112, 124, [] { forcedLoanNotice(); }},
+    {"sale notice", 203, 218, 112, 124, [] { forcedSaleNotice(); }},
+};
+
 TEST_F(OkButtons, EachEdgeOnePixelInAndOnePixelOut) {
-    const OkButton buttons[] = {
-        {"dividend", 206, 221, 110, 122, [] { showDividend(); }},
-        {"weekly bill", 203, 218, 112, 124, [] { weeklyExpenses(); }},
-        {"loan notice", 203, 218, 112, 124, [] { forcedLoanNotice(); }},
-        {"sale notice", 203, 218, 112, 124, [] { forcedSaleNotice(); }},
-    };
-    for (const OkButton& b : buttons) {
+    for (const OkButton& b : WINDOWS) {
         SCOPED_TRACE(b.window);
         const int midX = (b.xAfter + b.xBefore) / 2, midY = (b.yAfter + b.yBefore) / 2;
         const struct {
@@ -67,6 +70,30 @@ TEST_F(OkButtons, EachEdgeOnePixelInAndOnePixelOut) {
         for (const auto& c : clicks)
             EXPECT_EQ(closesOnClick(b, c.x, c.y), c.closes) << c.x << "," << c.y;
     }
+}
+
+// Start gives the O these windows close on; the pad's other keys they do not take leave them
+// open, and once closed, Start is Enter again.
+TEST_F(OkButtons, APadsStartIsTheirO) {
+    using kit::PadButton;
+    const struct {
+        PadButton button;
+        bool closes;
+    } presses[] = {{PadButton::START, true}, {PadButton::SELECT, false}, {PadButton::WEST, false}};
+    for (const OkButton& b : WINDOWS) {
+        for (const auto& p : presses) {
+            SCOPED_TRACE(std::string(b.window) + ", button " + std::to_string(int(p.button)));
+            scriptDraws({0.0, 0.0});
+            headless::script({headless::padHold(p.button, 0.01)});
+            EXPECT_EQ(runUntilScriptEnds(b.open), p.closes);
+            kit::resetPad(); // a window left open still names its O
+        }
+    }
+    scriptDraws({0.0, 0.0});
+    headless::script({headless::padHold(PadButton::START, 0.01)});
+    EXPECT_TRUE(runUntilScriptEnds(WINDOWS[0].open));
+    headless::script({headless::padHold(PadButton::START, 0.01)});
+    EXPECT_EQ(waitForKey(), KEY_ENTER) << "the game screen has no O to take";
 }
 
 } // namespace

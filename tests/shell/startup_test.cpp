@@ -161,6 +161,12 @@ TEST_F(StartupTest, AClickCountsOnlyOnAScreenThatReadsTheButtons) {
          {click(160, 100), key(" ")},
          "pcx\\logo.pcx"},
         {"a click on the logo passes it", {key(" "), click(160, 100)}, "pcx\\stocklgo.pcx"},
+        {"a pad's press on the information screen is dropped at the logo",
+         {headless::padHold(kit::PadButton::SOUTH, 0.01), key(" ")},
+         "pcx\\logo.pcx"},
+        {"a pad's press on the logo passes it",
+         {key(" "), headless::padHold(kit::PadButton::SOUTH, 0.01)},
+         "pcx\\stocklgo.pcx"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

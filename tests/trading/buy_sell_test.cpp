@@ -1,11 +1,16 @@
 // The buy/sell dialog through its keys and its mouse areas: the cost formed in double from
 // the single price, refused trades that leave the dialog open, the quantity held between 0
 // and 60 000, held and right buttons, page 2 rows and the redraw on closing.
+#include "core/pauses.h"
+#include "gfx/backend.h"
+#include "gfx/keys.h"
 #include "tests/support/fixture.h"
 #include "tests/trading/screen_check.h"
 #include "trading/trading.h"
 
+#include <cstdio>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -269,6 +274,50 @@ TEST_F(BuySell, ARightClickHeldOnPlusAddsTenThenCloses) {
     // both buttons held count as a press, not as the right button alone
     EXPECT_FALSE(tradeOnRow1({click(MORE_X, STEP_Y, 3)}));
     EXPECT_EQ(tradeQuantity, 10);
+}
+
+// "-" and "+" are four pixels wide. A pad's L1 and R1 hold them without steering: the pointer
+// is put on the button and held there for as long as the shoulder is, so the quantity counts
+// on one step a pass and stops with the shoulder.
+TEST_F(BuySell, APadsShouldersHoldMinusAndPlus) {
+    using kit::PadButton;
+    EXPECT_TRUE(tradeOnRow1({headless::padHold(PadButton::R1, 0.95),
+                             headless::padHold(PadButton::L1, 0.25), key("C")}));
+    EXPECT_EQ(tradeQuantity, 100 - 30);
+    EXPECT_EQ(headless::stepsLeft(), 0u);
+    headless::script({headless::padHold(PadButton::R1, 0.01)});
+    EXPECT_EQ(waitForKey(), KEY_RIGHT) << "closed, R1 is the game screen's next page again";
+}
+
+// From the dialog's opening to a held "+" counting, with the pad alone: R1 against the pointer
+// steered from the clicked row onto "+" by the stick and the d-pad, then the bottom button.
+TEST_F(BuySell, APadHoldsPlusAQuarterOfASecondAfterTheDialogOpens) {
+    using kit::PadButton;
+    const struct {
+        const char* way;
+        std::vector<headless::Step> steps;
+        double within_s;
+    } ways[] = {
+        {"R1", {headless::padHold(PadButton::R1, 0.01)}, 0.3},
+        {"steered",
+         {headless::padPoint(MORE_X, STEP_Y), headless::padHold(PadButton::SOUTH, 0.01)},
+         5.0},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        clickRow(1);
+        setMouseRange(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        kit::placePointer(game.clickX, game.clickY);
+        const double opened = headless::clock_s();
+        headless::script(w.steps);
+        EXPECT_FALSE(runUntilScriptEnds([] { buySellDialog(); }));
+        EXPECT_EQ(tradeQuantity, 10);
+        // the count is drawn, then its pause of a tenth of a second runs before the next wait
+        const double counted_s = headless::clock_s() - opened - 0.1;
+        EXPECT_LT(counted_s, w.within_s);
+        RecordProperty(std::string("counted_s_") + w.way, std::to_string(counted_s));
+        std::printf("a held + counts %.3f s after the dialog opens (%s)\n", counted_s, w.way);
+    }
 }
 
 TEST_F(BuySell, AKeyInThePassWinsOverTheButton) {

@@ -57,6 +57,11 @@ grep -qx 'TryExec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.
     fail "the desktop entry does not try /usr/games/stockgame"
 grep -qx 'Exec=/usr/games/stockgame' "$ROOT/usr/share/applications/stockgame.desktop" ||
     fail "the desktop entry does not start /usr/games/stockgame"
+# the menus and the software centres name the game as its own screens do
+grep -qx 'Name=STOCK GAME' "$ROOT/usr/share/applications/stockgame.desktop" ||
+    fail "the desktop entry does not name the game STOCK GAME"
+grep -q '<name>STOCK GAME</name>' "$ROOT/usr/share/metainfo/org.stockgame.stockgame.metainfo.xml" ||
+    fail "the metainfo does not name the game STOCK GAME"
 for size in $ICON_SIZES; do
     grep -qx "/usr/share/icons/hicolor/${size}x$size/apps/stockgame.png" "$OUT/files.txt" ||
         fail "the package has no ${size}x$size icon"
