@@ -42,7 +42,15 @@ heard_since() {
         sleep 0.1
     done
 }
-mark() { wc -l <"$RECORD"; }
+# after_key <key> <shot>: the key pressed and the screen settled as screenshot <shot>; $AT is
+# the record's length before the key.
+after_key() {
+    AT=$(wc -l <"$RECORD")
+    press "$1"
+    shot_when_still "$2"
+}
+# figure <png> <x> <y> <fg> <bg>: the figure drawn there, without its leading spaces.
+figure() { read_text "$@" | sed 's/^ *//'; }
 
 note "information screen, logos, main menu"
 walk_to_main_menu
@@ -51,43 +59,35 @@ grep -qx 'QUIT' <<<"$HEARD" || fail "the menu's QUIT was not said"
 [ -z "$(cat "$OUT/game.err")" ] || fail "the game complained: $(cat "$OUT/game.err")"
 
 note "skill screen"
-at=$(mark)
-press Return
-shot_when_still skill
-heard_since "$at" '^TO EASY 5000 \$$'
+after_key Return skill
+heard_since "$AT" '^TO EASY 5000 \$$'
 grep -q 'NEW GAME' <<<"$HEARD" && fail "the menu was said again on the skill screen"
 
 note "market screen"
-at=$(mark)
-press Return
-shot_when_still scenario
-heard_since "$at" '^CHOOSE THE MARKET$'
+after_key Return scenario
+heard_since "$AT" '^CHOOSE THE MARKET$'
 
 note "game screen: the cash said is the cash shown"
-at=$(mark)
-press o
-shot_when_still game
-cash=$(read_text "$OUT/game.png" 255 133 2 21 | sed 's/^ *//')
+after_key o game
+cash=$(figure "$OUT/game.png" 255 133 2 21)
 [ "$cash" = 5000 ] || fail "the game screen shows cash '$cash', not 5000"
 # the cash figure stands on the row of the list's 13th company
-heard_since "$at" "^13 .* $cash$"
-heard_since "$at" '^01 [A-Z]'
+heard_since "$AT" "^13 .* $cash$"
+heard_since "$AT" '^01 [A-Z]'
 first=$(grep -m1 '^01 ' <<<"$HEARD")
 note "said: $first"
 
 note "next day: the day said is the day shown"
-at=$(mark)
-press n
-shot_when_still day2
-day=$(read_text "$OUT/day2.png" 261 117 13 21 | sed 's/^ *//')
+after_key n day2
+day=$(figure "$OUT/day2.png" 261 117 13 21)
 [ "$day" = 2 ] || fail "the game screen shows day '$day', not 2"
-heard_since "$at" "^11 .* $day$"
+heard_since "$AT" "^11 .* $day$"
 grep -q 'TRADING FLOOR' <<<"$HEARD" && fail "the unchanged heading was said again after N"
 
 note "F2: the whole screen, what was being said cut short"
-at=$(mark)
+AT=$(wc -l <"$RECORD")
 press F2
-heard_since "$at" 'CASH \$'
+heard_since "$AT" 'CASH \$'
 grep -qx -- '-- cancel' <<<"$HEARD" || fail "F2 did not cut short what was being said"
 for row in 01 07 14; do grep -q "^$row " <<<"$HEARD" || fail "F2 did not say row $row"; done
 grep -qE "^13 .* $cash$" <<<"$HEARD" || fail "F2 did not say the cash $cash"
