@@ -42,8 +42,9 @@ extern const Palette VGA_DEFAULT_PALETTE;
 // --- the screen's words (gfx/words.cpp), told by every drawing call ------------------------
 void wordsFontSelected(const FontImage& font);
 int wordsFont(const FontImage& font); // the index shownFont() knows it by
-// A text drawn in mode m: kept when it is drawn in two colours by copy.
-void wordsDrawn(int m, int fg, int bg, const std::string& text, int x, int y);
+// The first `count` characters of a text drawn in mode m (those drawText draws): kept when
+// drawn in two colours by copy.
+void wordsDrawn(int m, int fg, int bg, const std::string& text, size_t count, int x, int y);
 // Something drawn over the rectangle (inclusive corners, in any order, on or off the screen).
 void wordsCovered(int x1, int y1, int x2, int y2);
 // The same for a picture, block or sprite of these pixels at (x, y), pixels of colour `clear`
@@ -70,6 +71,8 @@ struct PictureWord {
     std::string text;
 };
 std::vector<PictureWord> parsePictureWords(std::string_view file);
+// The fonts of the pictures' words are read again (the fonts known are gone at power-on).
+void pictureFontsForgotten();
 
 // The font drawText draws with.
 const FontImage& selectedFontImage();

@@ -32,9 +32,12 @@ bool readText(const std::string& path, std::string& out, size_t limit) {
     return out.size() <= limit;
 }
 
-// The fonts by file name: read from the data folder once, -1 when there is none of its size.
+// The fonts by data folder and file name, as shownFont() knows them; -1 where there is no
+// font file of its size.
+std::map<std::pair<std::string, std::string>, int> known;
+
+// A font read from the data folder once.
 int fontNamed(const std::string& name) {
-    static std::map<std::pair<std::string, std::string>, int> known;
     const auto where = std::make_pair(dataFolder(), name);
     if (const auto it = known.find(where); it != known.end()) return it->second;
     std::string bytes;
@@ -93,6 +96,10 @@ template <class T> bool number(std::string_view& s, T& out) {
 }
 
 } // namespace
+
+void pictureFontsForgotten() {
+    known.clear();
+}
 
 std::vector<PictureWord> parsePictureWords(std::string_view file) {
     std::vector<PictureWord> out;

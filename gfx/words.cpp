@@ -199,15 +199,14 @@ int wordsFont(const FontImage& font) {
     return fontIndex(font);
 }
 
-void wordsDrawn(int m, int fg, int bg, const std::string& text, int x, int y) {
+void wordsDrawn(int m, int fg, int bg, const std::string& text, size_t count, int x, int y) {
     ShownText t;
-    t.text = text;
+    t.text = text.substr(0, count);
     t.x = x;
     t.y = y;
     t.font = selected;
     const int w = cellWidth(t), h = cellHeight(t);
     if (w == 0 || h == 0) return;
-    t.text.resize(std::min(text.size(), static_cast<size_t>(1280 / (w / t.scale))));
     cover(x, y, x + static_cast<int>(t.text.size()) * w - 1, y + h - 1, nullptr, -1);
     // Mixed into the screen's own colours, or drawn in one colour, a text is no words.
     if (m != MODE_COPY || (fg & 0xff) == (bg & 0xff)) return;
@@ -234,7 +233,9 @@ void wordsCleared() {
 void wordsPowerOn() {
     wordsCleared();
     heard.clear();
+    fonts.resize(1);
     selected = 0;
+    pictureFontsForgotten();
 }
 
 void wordsShown(const std::vector<ShownText>& texts, int dx, int dy) {

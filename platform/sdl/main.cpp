@@ -3,6 +3,8 @@
 #include "platform/sdl/speech.h"
 #include "shell/shell.h"
 
+// our own main(), as every desktop's: SDL's header does not rename it
+#define SDL_MAIN_HANDLED
 #include <SDL.h>
 
 #include <cstdio>
