@@ -5,12 +5,14 @@
 
 #include "gfx/kit.h"
 #include "gfx/port.h"
+#include "gfx/words.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 
 namespace kit {
 
@@ -36,6 +38,41 @@ extern Pointer pointer;
 extern std::deque<std::string> keyBuffer;
 
 extern const Palette VGA_DEFAULT_PALETTE;
+
+// --- the screen's words (gfx/words.cpp), told by every drawing call ------------------------
+void wordsFontSelected(const FontImage& font);
+int wordsFont(const FontImage& font); // the index shownFont() knows it by
+// The first `count` characters of a text drawn in mode m (those drawText draws): kept when
+// drawn in two colours by copy.
+void wordsDrawn(int m, int fg, int bg, const std::string& text, size_t count, int x, int y);
+// Something drawn over the rectangle (inclusive corners, in any order, on or off the screen).
+void wordsCovered(int x1, int y1, int x2, int y2);
+// The same for a picture, block or sprite of these pixels at (x, y), pixels of colour `clear`
+// changing nothing (-1: every pixel draws).
+void wordsCoveredBy(int x, int y, int width, int height, const uint8_t* pixels, int clear);
+void wordsCleared();
+void wordsPowerOn();
+// Texts shown again (a block put back, a picture's own words) at an offset: not news.
+void wordsShown(const std::vector<ShownText>& texts, int dx, int dy);
+std::vector<ShownText> wordsSaved();
+void wordsRestored(const std::vector<ShownText>& texts); // a saved screen put back
+// The characters lying wholly inside the rectangle, placed from its top-left corner.
+std::vector<ShownText> wordsInside(int x1, int y1, int x2, int y2);
+// Texts drawn by a picture: news.
+void wordsKept(const std::vector<ShownText>& texts);
+// The words a picture of the data folder carries (gfx/picture_words.cpp), shown at (x, y) in
+// mode m after its pixels were drawn.
+void pictureWordsShown(const std::string& pictureFile, int m, int x, int y);
+// One line of a picture's words file; the lines that do not read as one are left out.
+struct PictureWord {
+    int x = 0, y = 0, scale = 1;
+    std::string font;
+    int fgLow = 0, fgHigh = 0, bg = -1;
+    std::string text;
+};
+std::vector<PictureWord> parsePictureWords(std::string_view file);
+// The fonts of the pictures' words are read again (the fonts known are gone at power-on).
+void pictureFontsForgotten();
 
 // The font drawText draws with.
 const FontImage& selectedFontImage();
@@ -92,6 +129,12 @@ inline void plotSpan(int m, uint8_t c, uint8_t* first, uint8_t* last) {
     default:
         break;
     }
+}
+
+// The colour of a drawn pixel that leaves the screen's pixel as it was in drawing mode m
+// (XOR and OR with 0, AND with 255); -1 for copy, where every pixel draws.
+inline int unchangingColour(int m) {
+    return m == MODE_XOR || m == MODE_OR ? 0 : m == MODE_AND ? 255 : -1;
 }
 
 // A six-bit colour register value widened to eight bits, as a screen or a picture shows it.

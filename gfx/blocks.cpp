@@ -53,6 +53,7 @@ void getBlock(int x1, int y1, int x2, int y2, ScreenBlock& table) {
     if (table.byteCapacity() < HEADER_BYTES) return;
     if (x1 > x2 || y1 > y2) {
         setHeader(table, 1, 1); // header 0, 0 and no pixels
+        table.texts.clear();
         return;
     }
     const int width = x2 - x1 + 1, height = y2 - y1 + 1;
@@ -63,6 +64,7 @@ void getBlock(int x1, int y1, int x2, int y2, ScreenBlock& table) {
         const uint8_t* row = kit::screen.data() + static_cast<size_t>(y) * SCREEN_W;
         out = std::copy(row + x1, row + x2 + 1, out);
     }
+    table.texts = kit::wordsInside(x1, y1, x2, y2);
 }
 
 // Only the part on the screen is drawn, a row at a time.
@@ -71,6 +73,10 @@ void putBlock(int m, int x, int y, const ScreenBlock& table) {
     const int width = table.width(), height = table.height();
     const int left = std::max(0, -x), right = std::min(width, SCREEN_W - x);
     const int top = std::max(0, -y), bottom = std::min(height, SCREEN_H - y);
+    if (m >= MODE_COPY && m <= MODE_AND)
+        kit::wordsCoveredBy(x, y, width, height, table.bytes() + HEADER_BYTES,
+                            kit::unchangingColour(m));
+    if (m == MODE_COPY) kit::wordsShown(table.texts, x, y);
     for (int row = top; row < bottom && left < right; row++) {
         const uint8_t* in = table.bytes() + HEADER_BYTES + static_cast<size_t>(row) * width + left;
         uint8_t* out = kit::screen.data() + static_cast<size_t>(y + row) * SCREEN_W + (x + left);
@@ -87,6 +93,7 @@ void putSprite(int m, int t, int x, int y, const Sprite& table) {
     if (!holdsItsPixels(table)) return;
     const int width = table.width(), height = table.height();
     const uint8_t* in = table.bytes() + HEADER_BYTES;
+    if (m >= MODE_COPY && m <= MODE_AND) kit::wordsCoveredBy(x, y, width, height, in, t & 0xff);
     for (int row = 0; row < height; row++)
         for (int col = 0; col < width; col++, in++)
             if (*in != static_cast<uint8_t>(t)) kit::plot(m, *in, x + col, y + row);
@@ -115,9 +122,12 @@ void floodRecolour(int x, int y, int oldColour, int newColour) {
     if (screenAt(x, y) != from || from == to) return;
     std::vector<std::pair<int, int>> todo{{x, y}};
     kit::screen[static_cast<size_t>(y) * SCREEN_W + static_cast<size_t>(x)] = to;
+    int left = x, right = x, top = y, bottom = y; // what changed lies inside
     while (!todo.empty()) {
         const auto [px, py] = todo.back();
         todo.pop_back();
+        left = std::min(left, px), right = std::max(right, px);
+        top = std::min(top, py), bottom = std::max(bottom, py);
         const std::pair<int, int> next[] = {{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}};
         for (const auto& [nx, ny] : next) {
             if (screenAt(nx, ny) != from) continue;
@@ -125,5 +135,6 @@ void floodRecolour(int x, int y, int oldColour, int newColour) {
             todo.push_back({nx, ny});
         }
     }
+    kit::wordsCovered(left, top, right, bottom);
     kit::touched();
 }

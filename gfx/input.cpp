@@ -13,6 +13,7 @@ namespace kit {
 void pushKey(const std::string& key) {
     if (key.empty() || keyBuffer.size() >= KEY_BUFFER_SIZE) return;
     keyBuffer.push_back(key);
+    wordsPressed();
 }
 
 } // namespace kit
@@ -25,6 +26,7 @@ std::string readKey() {
 }
 
 void waitForInput() {
+    kit::announceNewLines();
     kit::backend().waitForInput();
 }
 

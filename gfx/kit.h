@@ -5,6 +5,8 @@
 // runs on (gfx/port.h: the desktop window, the browser, or the headless twin of the tests).
 #pragma once
 
+#include "gfx/words.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +28,9 @@ using CursorImage = std::array<uint8_t, 386>;
 struct ScreenBlock {
     explicit ScreenBlock(int capacityWords = 0) : words(static_cast<size_t>(capacityWords), 0) {}
     std::vector<uint16_t> words;
+    // The texts the block was taken with, placed from its top-left corner: put back by copy,
+    // they are on the screen again.
+    std::vector<kit::ShownText> texts;
     uint8_t* bytes() { return reinterpret_cast<uint8_t*>(words.data()); }
     const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(words.data()); }
     int byteCapacity() const { return static_cast<int>(words.size() * 2); }

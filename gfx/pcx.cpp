@@ -84,6 +84,9 @@ int showPicture(int m, int x, int y, const std::string& file) {
 
     if (!kept.empty()) {
         const int keptWidth = visibleRight - visibleLeft;
+        if (m >= MODE_COPY && m <= MODE_AND)
+            kit::wordsCoveredBy(x + visibleLeft, y + visibleTop, keptWidth,
+                                visibleBottom - visibleTop, kept.data(), kit::unchangingColour(m));
         for (int row = visibleTop; row < visibleBottom; row++)
             for (int c = visibleLeft; c < visibleRight; c++)
                 kit::plot(
@@ -91,6 +94,7 @@ int showPicture(int m, int x, int y, const std::string& file) {
                     kept[static_cast<size_t>(row - visibleTop) * static_cast<size_t>(keptWidth) +
                          static_cast<size_t>(c - visibleLeft)],
                     x + c, y + row);
+        kit::pictureWordsShown(file, m, x, y);
         kit::touched();
     }
     return DONE;

@@ -78,7 +78,10 @@ void hideMouse() {
 }
 
 void readMouse(int16_t& x, int16_t& y, int16_t& buttons) {
+    static int16_t before = 0; // a button down now that was not at the last read is a click
     buttons = kit::backend().mouseButtons();
+    if (buttons & ~before) kit::wordsPressed();
+    before = buttons;
     x = kit::pointer.x;
     y = kit::pointer.y;
 }

@@ -13,6 +13,7 @@ constexpr size_t MAX_SAVED_SCREENS = 64;
 
 using Copy = std::array<uint8_t, SCREEN_W * SCREEN_H>;
 std::map<int, std::unique_ptr<Copy>> saved;
+std::map<int, std::vector<kit::ShownText>> savedWords; // the words on each copy
 int lastHandle = 0;
 // Freed copies wait here for the next window: every window of the game opens with one, and a
 // fresh 64 KB each time (and, under the memory checkers, fresh pages) costs more than the copy.
@@ -27,6 +28,7 @@ void releaseSavedScreens() {
     for (auto& [handle, copy] : saved)
         if (spare.size() < MAX_SAVED_SCREENS) spare.push_back(std::move(copy));
     saved.clear();
+    savedWords.clear();
     lastHandle = 0;
 }
 
@@ -48,6 +50,7 @@ int saveScreen() {
         *copy = kit::screen;
     }
     saved[lastHandle] = std::move(copy);
+    savedWords[lastHandle] = kit::wordsSaved();
     return lastHandle;
 }
 
@@ -55,6 +58,7 @@ void restoreScreen(int handle) {
     const auto it = saved.find(handle);
     if (it == saved.end()) return;
     kit::screen = *it->second;
+    kit::wordsRestored(savedWords[handle]);
     kit::touched();
 }
 
@@ -63,4 +67,5 @@ void freeScreen(int handle) {
     if (it == saved.end()) return;
     if (spare.size() < MAX_SAVED_SCREENS) spare.push_back(std::move(it->second));
     saved.erase(it);
+    savedWords.erase(handle);
 }

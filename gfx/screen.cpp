@@ -38,6 +38,7 @@ void resetCore() {
     releaseSavedScreens();
     resetPad();
     selectFont(FontImage{});
+    wordsPowerOn();
     touched();
 }
 
@@ -55,6 +56,7 @@ void setGraphicsMode() {
     mouseRelease();
     kit::graphicsMode = true;
     kit::screen.fill(0);
+    kit::wordsCleared();
     kit::registers = kit::VGA_DEFAULT_PALETTE;
     kit::touched();
 }
@@ -87,6 +89,7 @@ void displayOn() {
 
 void clearScreen(int c) {
     kit::screen.fill(static_cast<uint8_t>(c));
+    kit::wordsCleared();
     kit::touched();
 }
 
@@ -101,6 +104,8 @@ void fillRect(int m, int c, int x1, int y1, int x2, int y2) {
         uint8_t* row = kit::screen.data() + static_cast<size_t>(y) * SCREEN_W;
         kit::plotSpan(m, static_cast<uint8_t>(c), row + x1, row + x2 + 1);
     }
+    // XOR and OR with colour 0 change no pixel
+    if (!((m == MODE_XOR || m == MODE_OR) && (c & 0xff) == 0)) kit::wordsCovered(x1, y1, x2, y2);
     kit::touched();
 }
 
@@ -119,6 +124,10 @@ void drawRect(int m, int c, int x1, int y1, int x2, int y2) {
         plot(m, colour, x1, y);
         if (x2 != x1) plot(m, colour, x2, y);
     }
+    kit::wordsCovered(x1, y1, x2, y1);
+    kit::wordsCovered(x1, y2, x2, y2);
+    kit::wordsCovered(x1, y1, x1, y2);
+    kit::wordsCovered(x2, y1, x2, y2);
     kit::touched();
 }
 
@@ -131,6 +140,7 @@ void drawLine(int m, int c, int x1, int y1, int x2, int y2) {
     long long err = dx + dy;
     long long x = x1, y = y1;
     const auto colour = static_cast<uint8_t>(c);
+    kit::wordsCovered(x1, y1, x2, y2);
     for (;;) {
         plot(m, colour, static_cast<int>(x), static_cast<int>(y));
         if (x == x2 && y == y2) break;

@@ -57,6 +57,7 @@ constexpr std::array<uint64_t, 256> SET_BYTES = [] {
 
 void selectFont(const FontImage& font) {
     currentFont = font;
+    kit::wordsFontSelected(font);
 }
 
 const FontImage& kit::selectedFontImage() {
@@ -69,6 +70,7 @@ void drawText(int m, int fg, int bg, const std::string& text, int x, int y) {
     const int height = std::min<int>(currentFont[1], GLYPH_BYTES);
     if (width == 0 || height == 0) return;
     const size_t count = std::min(text.size(), static_cast<size_t>(TEXT_LIMIT_PX / width));
+    kit::wordsDrawn(m, fg, bg, text, count, x, y);
     const auto fore = static_cast<uint8_t>(fg), back = static_cast<uint8_t>(bg);
     constexpr uint64_t EVERY_BYTE = 0x0101010101010101;
     const uint64_t foreBytes = fore * EVERY_BYTE, backBytes = back * EVERY_BYTE;

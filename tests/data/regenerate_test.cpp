@@ -31,7 +31,7 @@ TEST(Regenerate, GeneratorRemakesDataByteForByte) {
     const auto made = filesUnder(out);
     const auto committed = filesUnder(sourceDataFolder());
     EXPECT_EQ(made, committed);
-    EXPECT_EQ(made.size(), 31u + 6u);
+    EXPECT_EQ(made.size(), 31u + 28u + 6u); // pictures, their words, the other files
     for (const std::string& f : made)
         EXPECT_TRUE(readFileBytes((out / f).string()) == dataFile(f)) << f << " differs";
 #endif

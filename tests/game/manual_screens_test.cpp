@@ -1,7 +1,8 @@
 // The screens of the player's manual (docs/manual.md), played as a player meets them: a new
 // TO EASY game on the first scenario, some days of trading, the dialogs and views, the bill,
 // help and the ruin. Each screen is checked for what the manual says of it and left as a PNG
-// in the test's folder, from where the manual's pictures are copied.
+// in the test's folder, from where the manual's pictures are copied, with the lines the kit says
+// of it; every text the kit keeps of it is held against its pixels.
 #include "core/numbers.h"
 #include "core/random.h"
 #include "game/game.h"
@@ -12,7 +13,10 @@
 #include "shell/shell.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
+#include "tests/support/screen_words.h"
 #include "trading/trading.h"
+
+#include <fstream>
 
 using headless::click;
 using headless::extended;
@@ -35,6 +39,14 @@ class ManualScreens : public HeadlessTest {
         runUntilScriptEnds(body);
         setPalette(palette, 0, 255);
         snapshot(name);
+        holdWordsAgainstPixels(name);
+    }
+    // Never a word the picture does not show: each text kept is in the pixels at its place, in
+    // its font and colours. The lines said are left beside the picture.
+    void holdWordsAgainstPixels(const std::string& name) {
+        EXPECT_EQ(keptTextsNotShown(), "") << name;
+        std::ofstream said(workFolder + "/" + name + ".txt");
+        for (const std::string& line : kit::screenLines()) said << line << "\n";
     }
     // The picture as the ports show it, the pad's picker over it.
     void snapshotShown(const std::string& name) {
@@ -129,6 +141,7 @@ TEST_F(ManualScreens, AGameAsThePlayerMeetsIt) {
         EXPECT_TRUE(kit::padPickerOpen());
         EXPECT_TRUE(showsText("1000", 168, 92, 45, 0));
         snapshotShown("manual_pad_typing");
+        holdWordsAgainstPixels("manual_pad_typing");
     }
     restartKit();
     ProgramMode = MODE_CONTINUE;
@@ -150,5 +163,15 @@ TEST_F(ManualScreens, AGameAsThePlayerMeetsIt) {
         ruinScreen();
         putSprite(MODE_COPY, 0, 165, 47, ruinSpriteA);
     });
+    // the texts that tell each screen are said
+    for (const auto& [screen, line] :
+         std::vector<std::pair<std::string, std::string>>{{"manual_menu", "NEW GAME"},
+                                                          {"manual_game", game.stock[1].name},
+                                                          {"manual_loan", "PAY ALL BORROW"},
+                                                          {"manual_ruin", "you lost all"}}) {
+        std::ifstream said(workFolder + "/" + screen + ".txt");
+        std::string all((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+        EXPECT_NE(all.find(line), std::string::npos) << screen << " does not say " << line;
+    }
     EXPECT_TRUE(showsText("you lost all", 260, 104, 140, 209));
 }

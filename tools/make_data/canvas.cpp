@@ -17,7 +17,26 @@ int Canvas::get(int x, int y) const {
 
 void Canvas::set(int x, int y, int c) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    px[static_cast<size_t>(y * w + x)] = static_cast<uint8_t>(c);
+    const auto at = static_cast<size_t>(y * w + x);
+    px[at] = static_cast<uint8_t>(c);
+    if (!owner.empty() && owner[at] >= 0 && !keepsWord(owner[at], x, y, c)) {
+        words[static_cast<size_t>(owner[at] / 1024)]
+            .covered[static_cast<size_t>(owner[at] % 1024)] = true;
+        owner[at] = -1;
+    }
+}
+
+// Whether colour c at (x, y) still shows the character there as its word says: a set bit of
+// its glyph in the word's colours, a clear one in its background (any, where it has none).
+bool Canvas::keepsWord(int ownerIndex, int x, int y, int c) const {
+    const CanvasWord& word = words[static_cast<size_t>(ownerIndex / 1024)];
+    const size_t k = static_cast<size_t>(ownerIndex % 1024);
+    const FontBytes& f = word.font == Font::Small ? smallFont() : gridFont();
+    const int col = (x - word.x) / word.scale - static_cast<int>(k) * f[0];
+    const int row = (y - word.y) / word.scale;
+    const bool set =
+        f[2 + 16 * static_cast<uint8_t>(word.text[k]) + static_cast<size_t>(row)] & (0x80 >> col);
+    return set ? c >= word.fgLow && c <= word.fgHigh : word.bg < 0 || c == word.bg;
 }
 
 void Canvas::fill(int x1, int y1, int x2, int y2, int c) {
@@ -99,6 +118,70 @@ void Canvas::paste(const Canvas& piece, int x, int y, int transparent) {
             const int c = piece.get(i, j);
             if (c != transparent) set(x + i, y + j, c);
         }
+    for (CanvasWord word : piece.shownWords()) {
+        word.x += x;
+        word.y += y;
+        addWord(word);
+    }
+}
+
+namespace {
+
+std::pair<int, int> cellOf(const CanvasWord& t) {
+    const FontBytes& f = t.font == Font::Small ? smallFont() : gridFont();
+    return {f[0] * t.scale, f[1] * t.scale};
+}
+
+} // namespace
+
+void Canvas::addWord(const CanvasWord& word) {
+    const auto [cw, ch] = cellOf(word);
+    const int right = word.x + static_cast<int>(word.text.size()) * cw - 1;
+    for (CanvasWord& old : words) {
+        const auto [ow, oh] = cellOf(old);
+        if (old.y > word.y + ch - 1 || old.y + oh - 1 < word.y) continue;
+        for (size_t k = 0; k < old.text.size(); k++) {
+            const int left = old.x + static_cast<int>(k) * ow;
+            if (left <= right && left + ow - 1 >= word.x) old.covered[k] = true;
+        }
+    }
+    if (owner.empty()) owner.assign(px.size(), -1);
+    words.push_back(word);
+    words.back().covered.assign(word.text.size(), false);
+    const int index = static_cast<int>(words.size() - 1);
+    for (size_t k = 0; k < word.text.size() && k < 1024; k++)
+        for (int j = word.y; j < word.y + ch; j++)
+            for (int i = word.x + static_cast<int>(k) * cw;
+                 i < word.x + static_cast<int>(k + 1) * cw; i++)
+                if (i >= 0 && j >= 0 && i < w && j < h)
+                    owner[static_cast<size_t>(j * w + i)] = index * 1024 + static_cast<int>(k);
+}
+
+std::vector<CanvasWord> Canvas::shownWords() const {
+    std::vector<CanvasWord> out;
+    for (const CanvasWord& word : words) {
+        const auto [cw, ch] = cellOf(word);
+        auto shown = [&](size_t k) {
+            const int left = word.x + static_cast<int>(k) * cw;
+            return !word.covered[k] && left >= 0 && left + cw <= w && word.y >= 0 &&
+                   word.y + ch <= h;
+        };
+        for (size_t i = 0; i < word.text.size();) {
+            if (!shown(i)) {
+                i++;
+                continue;
+            }
+            size_t end = i;
+            while (end < word.text.size() && shown(end)) end++;
+            CanvasWord part = word;
+            part.x = word.x + static_cast<int>(i) * cw;
+            part.text = word.text.substr(i, end - i);
+            part.covered.assign(part.text.size(), false);
+            if (part.text.find_first_not_of(' ') != std::string::npos) out.push_back(part);
+            i = end;
+        }
+    }
+    return out;
 }
 
 // --- text -------------------------------------------------------------------------------------
@@ -130,6 +213,7 @@ void drawText(Canvas& c, int x, int y, const std::string& text, int fg, int bg, 
                        on ? fg : bg);
             }
     }
+    c.addWord({x, y, scale, font, fg, fg, bg, text});
 }
 
 void drawTextCentred(Canvas& c, int cx, int y, const std::string& text, int fg, int bg, Font font,
@@ -146,9 +230,17 @@ void drawTitle(Canvas& c, int cx, int y, const std::string& text, int scale) {
     for (int j = 0; j < c.h; j++)
         for (int i = 0; i < c.w; i++)
             if (mask.get(i, j) && !mask.get(i + 1, j + 1)) c.set(i + 1, j + 1, col::SOOT(0));
+    int darkest = 255, brightest = 0;
     for (int j = 0; j < c.h; j++)
         for (int i = 0; i < c.w; i++)
-            if (mask.get(i, j)) c.set(i, j, rampAt(col::BRASS, 15, 5, j - y, height, i, j));
+            if (mask.get(i, j)) {
+                const int colour = rampAt(col::BRASS, 15, 5, j - y, height, i, j);
+                c.set(i, j, colour);
+                darkest = std::min(darkest, colour);
+                brightest = std::max(brightest, colour);
+            }
+    const CanvasWord& letters = mask.words.back();
+    c.addWord({letters.x, letters.y, scale, Font::Grid, darkest, brightest, -1, text});
 }
 
 // --- the shared elements ----------------------------------------------------------------------

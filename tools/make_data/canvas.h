@@ -8,10 +8,24 @@
 #include <string>
 #include <vector>
 
+enum class Font { Small, Grid };
+
+// A text the picture shows, as the game keeps it beside the picture (its ".words" file): the
+// place of its first cell, the size of its glyph bits, its font, the colours of its set bits
+// (one, or a title's ramp) and of its clear ones (-1: the picture's own).
+struct CanvasWord {
+    int x, y, scale;
+    Font font;
+    int fgLow, fgHigh, bg;
+    std::string text;
+    std::vector<bool> covered = {}; // characters something was drawn over since
+};
+
 struct Canvas {
     Canvas(int width, int height, int colour = 0);
     int w, h;
     std::vector<uint8_t> px;
+    std::vector<CanvasWord> words; // in the order drawn
 
     int get(int x, int y) const;
     void set(int x, int y, int c);
@@ -28,12 +42,22 @@ struct Canvas {
     // A fill dithered between two colours, `level` 0..16 of the second.
     void dither(int x1, int y1, int x2, int y2, int a, int b, int level);
     void paste(const Canvas& piece, int x, int y, int transparent = -1);
+    // A text drawn: its cells cover the characters of the words drawn before where they
+    // overlap (a shadow drawn first, a key letter drawn over its label), as any pixel drawn
+    // later over its own cells covers its characters.
+    void addWord(const CanvasWord& word);
+    // The words the picture shows: the runs of characters nothing was drawn over, wholly
+    // inside the picture.
+    std::vector<CanvasWord> shownWords() const;
+
+  private:
+    bool keepsWord(int ownerIndex, int x, int y, int c) const;
+    std::vector<int> owner; // a pixel's word * 1024 + character, -1 none
 };
 
 // Ordered-dither threshold 0..15 of a pixel.
 int bayer(int x, int y);
 
-enum class Font { Small, Grid };
 int textWidth(const std::string& text, Font font = Font::Small, int scale = 1);
 // Text with its set bits in fg; bg < 0 leaves the cell background as it was.
 void drawText(Canvas& c, int x, int y, const std::string& text, int fg, int bg = -1,

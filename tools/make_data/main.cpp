@@ -34,8 +34,14 @@ int main(int argc, char** argv) {
                    compileScenario((tables / "scenario2.txt").string()));
 
         for (const auto& group : {menuPictures(), gamePictures(), marketPictures()})
-            for (const Picture& p : group)
-                writeBytes((out / "pcx" / p.file).string(), encodePcx(p.paint(), pal));
+            for (const Picture& p : group) {
+                const Canvas picture = p.paint();
+                const std::filesystem::path file = out / "pcx" / p.file;
+                writeBytes(file.string(), encodePcx(picture, pal));
+                if (!picture.shownWords().empty())
+                    writeBytes(std::filesystem::path(file).replace_extension(".words").string(),
+                               encodeWords(picture));
+            }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_data: %s\n", e.what());
         return 1;

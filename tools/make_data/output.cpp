@@ -58,3 +58,13 @@ std::vector<uint8_t> encodePcx(const Canvas& picture, const PaletteBytes& pal) {
     for (uint8_t six : pal) out.push_back(static_cast<uint8_t>((six * 255 + 31) / 63));
     return out;
 }
+
+std::vector<uint8_t> encodeWords(const Canvas& picture) {
+    std::string text = "stockgame words 1\n";
+    for (const CanvasWord& w : picture.shownWords()) {
+        text += std::to_string(w.x) + ' ' + std::to_string(w.y) + ' ' + std::to_string(w.scale) +
+                (w.font == Font::Small ? " stock.fnt " : " grid.fnt ") + std::to_string(w.fgLow) +
+                ' ' + std::to_string(w.fgHigh) + ' ' + std::to_string(w.bg) + ' ' + w.text + '\n';
+    }
+    return {text.begin(), text.end()};
+}

@@ -1,0 +1,343 @@
+// The screen's words as they are drawn: each text kept with its cells, cut where something is
+// drawn over them, saved and put back with the screen or the block that holds them, and read
+// out as lines in reading order.
+#include "gfx/words.h"
+#include "gfx/backend.h"
+
+#include <algorithm>
+#include <cstring>
+#include <unordered_map>
+
+namespace kit {
+
+namespace {
+
+std::vector<ShownText> kept;
+std::vector<FontImage> fonts(1); // 0: the blank font of power-on
+int selected = 0;
+// The sum of the keys kept: a text wiped and drawn again a step along leaves it as it was.
+uint64_t keySum = 0;
+// What the player has heard of: the keys of the texts kept at the last key, click or call of
+// newLines, counted, with those a restore brought back.
+std::unordered_map<uint64_t, int> heard;
+Announcer* announcer = nullptr;
+uint64_t announcedVersion = 0;
+
+int cellWidth(const ShownText& t) {
+    return std::min<int>(fonts[static_cast<size_t>(t.font)][0], 8) * t.scale;
+}
+int cellHeight(const ShownText& t) {
+    return std::min<int>(fonts[static_cast<size_t>(t.font)][1], 16) * t.scale;
+}
+
+uint64_t keyOf(const ShownText& t) {
+    uint64_t h = 14695981039346656037u;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211u; };
+    for (const char c : t.text) mix(static_cast<uint8_t>(c));
+    for (const int v : {t.y, t.fgLow, t.fgHigh, t.bg, t.font, t.scale})
+        mix(static_cast<uint64_t>(static_cast<uint32_t>(v)) + 0x100);
+    // never 0, so that a sum of keys moves with every text
+    return h | 1;
+}
+
+void keep(ShownText t) {
+    if (t.text.find_first_not_of(' ') == std::string::npos) return;
+    t.key = keyOf(t);
+    keySum += t.key;
+    kept.push_back(std::move(t));
+}
+
+void forgetAt(size_t i) {
+    keySum -= kept[i].key;
+    kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+int fontIndex(const FontImage& font) {
+    if (std::memcmp(fonts[static_cast<size_t>(selected)].data(), font.data(), font.size()) == 0)
+        return selected;
+    for (size_t i = 0; i < fonts.size(); i++)
+        if (std::memcmp(fonts[i].data(), font.data(), font.size()) == 0) return static_cast<int>(i);
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size() - 1);
+}
+
+// Whether anything drawn into [x1, x2] x [y1, y2] lands in character i's cell: with `pixels`
+// (the drawn rectangle's own, row by row), only where they are not `clear`.
+bool cellHit(const ShownText& t, size_t i, int x1, int y1, int x2, int y2, const uint8_t* pixels,
+             int clear) {
+    const int w = cellWidth(t), h = cellHeight(t);
+    const int left = t.x + static_cast<int>(i) * w;
+    const int cx1 = std::max(left, x1), cx2 = std::min(left + w - 1, x2);
+    const int cy1 = std::max(t.y, y1), cy2 = std::min(t.y + h - 1, y2);
+    if (cx1 > cx2 || cy1 > cy2) return false;
+    if (!pixels) return true;
+    const int stride = x2 - x1 + 1;
+    for (int y = cy1; y <= cy2; y++)
+        for (int x = cx1; x <= cx2; x++)
+            if (pixels[static_cast<size_t>(y - y1) * static_cast<size_t>(stride) +
+                       static_cast<size_t>(x - x1)] != clear)
+                return true;
+    return false;
+}
+
+// The texts made of the characters of `t` that `keepIt(i)` keeps, one a run.
+template <class Keep> void runsOf(const ShownText& t, Keep keepIt, std::vector<ShownText>& out) {
+    const size_t n = t.text.size();
+    for (size_t i = 0; i < n;) {
+        if (!keepIt(i)) {
+            i++;
+            continue;
+        }
+        size_t end = i;
+        while (end < n && keepIt(end)) end++;
+        ShownText part = t;
+        part.text = t.text.substr(i, end - i);
+        part.x = t.x + static_cast<int>(i) * cellWidth(t);
+        out.push_back(std::move(part));
+        i = end;
+    }
+}
+
+bool overlaps(const ShownText& t, int x1, int y1, int x2, int y2) {
+    const int right = t.x + static_cast<int>(t.text.size()) * cellWidth(t) - 1;
+    return t.x <= x2 && right >= x1 && t.y <= y2 && t.y + cellHeight(t) - 1 >= y1;
+}
+
+void cover(int x1, int y1, int x2, int y2, const uint8_t* pixels, int clear) {
+    std::vector<ShownText> parts;
+    for (size_t i = 0; i < kept.size();) {
+        const ShownText& t = kept[i];
+        if (!overlaps(t, x1, y1, x2, y2)) {
+            i++;
+            continue;
+        }
+        std::vector<bool> hit(t.text.size());
+        bool any = false;
+        for (size_t c = 0; c < t.text.size(); c++)
+            any |= hit[c] = cellHit(t, c, x1, y1, x2, y2, pixels, clear);
+        if (!any) {
+            i++;
+            continue;
+        }
+        runsOf(
+            t, [&hit](size_t c) { return !hit[c]; }, parts);
+        forgetAt(i);
+    }
+    for (ShownText& p : parts) keep(std::move(p));
+}
+
+void rememberHeard(const std::vector<ShownText>& texts) {
+    std::unordered_map<uint64_t, int> counts;
+    for (const ShownText& t : texts) counts[t.key]++;
+    for (const auto& [key, n] : counts) heard[key] = std::max(heard[key], n);
+}
+
+struct Line {
+    std::string text;
+    bool fresh = false;
+};
+
+// The texts on the screen in rows, top to bottom; each row's texts left to right, with a space
+// between two that do not touch.
+std::vector<Line> lines(bool markFresh) {
+    std::vector<Line> out;
+    if (!graphicsMode || !displayEnabled) return out;
+    struct Piece {
+        std::string text;
+        int x, y, right, height;
+        uint64_t key;
+    };
+    std::vector<Piece> pieces;
+    for (const ShownText& t : kept) {
+        int x = 0;
+        std::string s = visibleText(t, &x);
+        const size_t first = s.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        const size_t last = s.find_last_not_of(' ');
+        const int w = cellWidth(t);
+        pieces.push_back({s.substr(first, last - first + 1), x + static_cast<int>(first) * w, t.y,
+                          x + static_cast<int>(last + 1) * w, cellHeight(t), t.key});
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& a, const Piece& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    std::unordered_map<uint64_t, int> unheard = heard;
+    for (size_t i = 0; i < pieces.size();) {
+        // a row: the texts that start within the upper half of its first text's cells
+        size_t end = i + 1;
+        while (end < pieces.size() && pieces[end].y < pieces[i].y + (pieces[i].height + 1) / 2)
+            end++;
+        std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(i),
+                  pieces.begin() + static_cast<std::ptrdiff_t>(end),
+                  [](const Piece& a, const Piece& b) { return a.x < b.x; });
+        Line line;
+        for (size_t p = i; p < end; p++) {
+            if (p > i && pieces[p].x != pieces[p - 1].right) line.text += ' ';
+            line.text += pieces[p].text;
+            if (markFresh) {
+                int& n = unheard[pieces[p].key];
+                if (n > 0)
+                    n--;
+                else
+                    line.fresh = true;
+            }
+        }
+        out.push_back(std::move(line));
+        i = end;
+    }
+    return out;
+}
+
+} // namespace
+
+// --- what the drawing calls tell -------------------------------------------------------------
+
+void wordsFontSelected(const FontImage& font) {
+    selected = fontIndex(font);
+}
+
+int wordsFont(const FontImage& font) {
+    return fontIndex(font);
+}
+
+void wordsDrawn(int m, int fg, int bg, const std::string& text, size_t count, int x, int y) {
+    ShownText t;
+    t.text = text.substr(0, count);
+    t.x = x;
+    t.y = y;
+    t.font = selected;
+    const int w = cellWidth(t), h = cellHeight(t);
+    if (w == 0 || h == 0) return;
+    cover(x, y, x + static_cast<int>(t.text.size()) * w - 1, y + h - 1, nullptr, -1);
+    // Mixed into the screen's own colours, or drawn in one colour, a text is no words.
+    if (m != MODE_COPY || (fg & 0xff) == (bg & 0xff)) return;
+    t.fgLow = t.fgHigh = fg & 0xff;
+    t.bg = bg & 0xff;
+    keep(std::move(t));
+}
+
+void wordsCovered(int x1, int y1, int x2, int y2) {
+    if (kept.empty()) return;
+    cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), nullptr, -1);
+}
+
+void wordsCoveredBy(int x, int y, int width, int height, const uint8_t* pixels, int clear) {
+    if (!kept.empty() && width > 0 && height > 0)
+        cover(x, y, x + width - 1, y + height - 1, pixels, clear);
+}
+
+void wordsCleared() {
+    kept.clear();
+    keySum = 0;
+}
+
+void wordsPowerOn() {
+    wordsCleared();
+    heard.clear();
+    fonts.resize(1);
+    selected = 0;
+    pictureFontsForgotten();
+}
+
+void wordsShown(const std::vector<ShownText>& texts, int dx, int dy) {
+    for (ShownText t : texts) {
+        t.x += dx;
+        t.y += dy;
+        keep(std::move(t));
+    }
+    rememberHeard(texts);
+}
+
+void wordsKept(const std::vector<ShownText>& texts) {
+    for (const ShownText& t : texts) keep(t);
+}
+
+std::vector<ShownText> wordsSaved() {
+    return kept;
+}
+
+void wordsRestored(const std::vector<ShownText>& texts) {
+    kept = texts;
+    keySum = 0;
+    for (const ShownText& t : kept) keySum += t.key;
+    rememberHeard(kept);
+}
+
+std::vector<ShownText> wordsInside(int x1, int y1, int x2, int y2) {
+    std::vector<ShownText> out;
+    for (const ShownText& t : kept) {
+        if (!overlaps(t, x1, y1, x2, y2)) continue;
+        const int w = cellWidth(t), h = cellHeight(t);
+        const bool rowsInside = t.y >= y1 && t.y + h - 1 <= y2;
+        runsOf(
+            t,
+            [&](size_t c) {
+                const int left = t.x + static_cast<int>(c) * w;
+                return rowsInside && left >= x1 && left + w - 1 <= x2;
+            },
+            out);
+    }
+    for (ShownText& t : out) {
+        t.x -= x1;
+        t.y -= y1;
+    }
+    return out;
+}
+
+// --- what a port reads ----------------------------------------------------------------------
+
+const FontImage& shownFont(int index) {
+    return fonts[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(fonts.size()) - 1))];
+}
+
+const std::vector<ShownText>& shownTexts() {
+    return kept;
+}
+
+std::string visibleText(const ShownText& t, int* firstX) {
+    const int w = cellWidth(t);
+    if (w == 0 || t.y < 0 || t.y + cellHeight(t) > SCREEN_H) return "";
+    const int first = t.x >= 0 ? 0 : (-t.x + w - 1) / w;
+    const int fit = (SCREEN_W - t.x) / w; // characters whose right edge is on the screen
+    const int end = std::min(static_cast<int>(t.text.size()), fit);
+    if (firstX) *firstX = t.x + first * w;
+    return first < end ? t.text.substr(static_cast<size_t>(first), static_cast<size_t>(end - first))
+                       : "";
+}
+
+std::vector<std::string> screenLines() {
+    std::vector<std::string> out;
+    for (Line& l : lines(false)) out.push_back(std::move(l.text));
+    return out;
+}
+
+std::vector<std::string> newLines() {
+    std::vector<std::string> out;
+    for (Line& l : lines(true))
+        if (l.fresh) out.push_back(std::move(l.text));
+    wordsPressed();
+    return out;
+}
+
+uint64_t wordsVersion() {
+    return keySum;
+}
+
+void wordsPressed() {
+    heard.clear();
+    for (const ShownText& t : kept) heard[t.key]++;
+}
+
+void useAnnouncer(Announcer* a) {
+    announcer = a;
+    announcedVersion = keySum - 1; // the screen shown now is news to a new listener
+    heard.clear();
+}
+
+void announceNewLines() {
+    if (!announcer || announcedVersion == keySum) return;
+    announcedVersion = keySum;
+    const std::vector<std::string> news = newLines();
+    if (!news.empty()) announcer->announce(news);
+}
+
+} // namespace kit
