@@ -364,7 +364,7 @@ def answer_lasting(b, granted):
     player's would be, before the page asks."""
     if browser.engine == "chromium":
         b.driver.execute_cdp_cmd("Browser.setPermission", {
-            "permission": {"name": "durable-storage"},
+            "permission": {"name": "persistent-storage"},
             "setting": "granted" if granted else "denied"})
 
 
@@ -377,17 +377,20 @@ def lasting(site, data, out):
             firefox.PREFS.update({"dom.storageManager.prompt.testing": True,
                                   "dom.storageManager.prompt.testing.allow": granted})
         elif browser.engine == "webkit" and granted:
-            # WebKitGTK grants no page lasting storage; a page told yes by its browser is the
-            # case to see there
-            before = ("navigator.storage.persisted = () => Promise.resolve(true);"
-                      "navigator.storage.persist = () => Promise.resolve(true);")
+            # WebKitGTK's pages have no navigator.storage (no lasting storage to ask for): one
+            # that a browser grants it is put in its place
+            before = ("Object.defineProperty(navigator, 'storage', { configurable: true, value: {"
+                      " persisted: () => Promise.resolve(true),"
+                      " persist: () => Promise.resolve(true) } });")
         b = Browser(out, before_page=before)
         try:
             answer_lasting(b, granted)
             b.open(site.url)
             b.settled("info_" + ("granted" if granted else "refused"))
             time.sleep(1.0)
-            answer = b.js_async("navigator.storage.persisted().then(arguments[0]);")
+            answer = b.js_async("const done = arguments[0];"
+                                "if (!navigator.storage) done(false);"
+                                "else navigator.storage.persisted().then(done);")
             line = b.line("may-not-last")
             note(f"lasting storage {'granted' if granted else 'refused'} "
                  f"(persisted: {answer}): {line!r}")
@@ -407,7 +410,7 @@ def pictures(site, data, out):
     b = Browser(out)
     try:
         b.driver.execute_cdp_cmd("Browser.setPermission", {
-            "permission": {"name": "durable-storage"}, "setting": "denied"})
+            "permission": {"name": "persistent-storage"}, "setting": "denied"})
         for name, phone in (("web_backup", False), ("web_backup_phone", True)):
             if phone:
                 b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
