@@ -15,7 +15,8 @@
                                            too large ones (alone, in a zip, beside a good one)
                                            refused by name with every file kept as it was; a
                                            slot holding a game replaced only once the player
-                                           says so; a score table merged with the one kept
+                                           says so; a score table merged with the one kept; a
+                                           second tab's load screen lists a slot restored
   backup_test.py <engine>_lasting <site> <data> <out>
                                            a page refused lasting storage says once that the
                                            games may not last; one granted it says nothing
@@ -50,6 +51,7 @@ from web_test import LIST, PANEL, differs, new_game, to_main_menu  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 SAVE_SIZE, SCORES_SIZE = 9742, 230
 NAME_WIDTH = 30
+SLOT_NAME_X, SLOT1_NAME_Y, SLOT2_NAME_Y = 70, 73, 92  # the slots' names on the slot screens
 
 # Before the page: a download the page offers is kept in window.downloads as [name, base64]
 # instead of going to the disk (each engine's driver keeps downloads its own way, or not at
@@ -123,7 +125,8 @@ def bring(b, how, files):
 
 def back_up(b):
     b.js("window.downloads = [];")
-    b.click_element("show-saves")
+    if b.js("return document.getElementById('saves').hidden;"):
+        b.click_element("show-saves")
     b.click_element("backup")
     deadline = time.time() + TIMEOUT_S
     while time.time() < deadline:
@@ -199,6 +202,16 @@ def backup(site, data, out):
     b.data = data
     try:
         b.open(site.url)
+        note("the Saves button by the keyboard: Enter opens it and does not reach the game")
+        info = b.settled("info")
+        b.js("document.getElementById('show-saves').focus();")
+        b.press(ENTER)
+        time.sleep(0.5)
+        if b.js("return document.getElementById('saves').hidden;"):
+            raise Failure("Enter on the focused Saves button did not open it")
+        if b.frame() != info:
+            raise Failure("Enter on the Saves button reached the game")
+        b.js("document.activeElement.blur();")
         to_main_menu(b, data)
         day1 = new_game(b)
         b.press("n")
@@ -350,6 +363,25 @@ def restore_checks(site, data, out):
         if kept(b)["Hiscore.dat"] != merged:
             raise Failure("the score table kept is not the merge of both")
         note(f"merged: {said!r}")
+
+        note("a second tab on its main menu while this one restores slot 2: it lists the slot")
+        first = b.window
+        b.new_window("window")
+        second = b.window
+        b.open(site.url)
+        to_main_menu(b, data, "_second")
+        b.switch_to(first)
+        said = bring(b, "drop", [["game2.sav", with_name(save, "SECOND"), 0]])
+        if said != "Restored: slot 2 \u201cSECOND\u201d.":
+            raise Failure(f"the page says {said!r} after restoring slot 2")
+        b.switch_to(second)
+        b.press(DOWN, ENTER)
+        b.settled("load_screen_second")
+        browser.screen_check(os.path.join(out, "load_screen_second.png"), data,
+                             f'text {SLOT_NAME_X} {SLOT2_NAME_Y} 47 27 "SECOND"',
+                             f'text {SLOT_NAME_X} {SLOT1_NAME_Y} 47 27 "OTHER"')
+        b.close_window()
+        b.switch_to(first)
 
     finally:
         for line in b.console():
