@@ -230,37 +230,15 @@ TEST(ScoreTableMerge, BestTenOfBothNoneTwice) {
     const Table fresh(10, Entry{"", 0});
     const Table OTHER = {{"Q1", 950},  {"Q2", 650},  {"Q3", 250},  {"Q4", -500}, {"Q5", -600},
                          {"Q6", -700}, {"Q7", -800}, {"Q8", -900}, {"Q9", -950}, {"Q10", -990}};
+    const Table BOTH = {{"P1", 1000}, {"Q1", 950}, {"P2", 900}, {"P3", 800}, {"P4", 700},
+                        {"Q2", 650},  {"P5", 600}, {"P6", 500}, {"P7", 400}, {"P8", 300}};
     const struct {
         const char* what;
         Table kept, other, merged;
     } cases[] = {
         {"the same table twice", BASE, BASE, BASE},
-        {"interleaved, the lowest drop",
-         BASE,
-         OTHER,
-         {{"P1", 1000},
-          {"Q1", 950},
-          {"P2", 900},
-          {"P3", 800},
-          {"P4", 700},
-          {"Q2", 650},
-          {"P5", 600},
-          {"P6", 500},
-          {"P7", 400},
-          {"P8", 300}}},
-        {"from either side",
-         OTHER,
-         BASE,
-         {{"P1", 1000},
-          {"Q1", 950},
-          {"P2", 900},
-          {"P3", 800},
-          {"P4", 700},
-          {"Q2", 650},
-          {"P5", 600},
-          {"P6", 500},
-          {"P7", 400},
-          {"P8", 300}}},
+        {"interleaved, the lowest drop", BASE, OTHER, BOTH},
+        {"from either side", OTHER, BASE, BOTH},
         {"a tie goes below the kept one, ties of the other in its order",
          withEntry(BASE, 1, {"K", 2000}),
          {{"A", 2000}, {"B", 2000}, {"P1", 1000}},
