@@ -20,6 +20,9 @@
   backup_test.py <engine>_lasting <site> <data> <out>
                                            a page refused lasting storage says once that the
                                            games may not last; one granted it says nothing
+  backup_test.py no_room <site> <data> <out>
+                                           in Chromium, a restore into a browser without room:
+                                           nothing kept, the page says why, no slot listed
   backup_test.py pictures <site> <data> <out>
                                            by hand: the Saves control on a desktop and on a
                                            phone, as <out>/web_backup.png and
@@ -44,6 +47,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import browser  # noqa: E402
+import storage_test  # noqa: E402
 import web_test  # noqa: E402
 from browser import DOWN, ENTER, TIMEOUT_S, Browser, Failure, note  # noqa: E402
 from web_test import LIST, PANEL, differs, new_game, to_main_menu  # noqa: E402
@@ -389,6 +393,40 @@ def restore_checks(site, data, out):
         b.close()
 
 
+# --- no room ------------------------------------------------------------------------------------
+
+def no_room(site, data, out):
+    """A restore into a browser without room (Chromium's quota for the site cut to 1 KB before
+    its first start): nothing is kept, the page says why, the game finds no slot."""
+    b = Browser(out)
+    try:
+        b.open(site.url)
+        to_main_menu(b, data)
+        save = save_into_slot1(b, "ROOM", new_game(b))
+        game = kept(b)["game1.sav"]
+    finally:
+        b.close()
+    b = Browser(out, before_page=HOOKS)
+    b.data = data
+    try:
+        b.open(site.url + "stockgame.webmanifest")
+        storage_test.set_quota(b, site, 1024)
+        b.open(site.url)
+        to_main_menu(b, data, "_full")
+        said = bring(b, "pick", [["stockgame-saves.zip", zip_of({"game1.sav": game}), 0]])
+        if said != "Nothing was restored: the browser had no room left for it.":
+            raise Failure(f"the page says {said!r} when the browser has no room")
+        if kept(b):
+            raise Failure(f"files are kept after the refused restore: {sorted(kept(b))}")
+        b.press(DOWN, ENTER)
+        b.settled("load_screen_full", lambda f: differs(f, save, LIST))
+        if web_test.slot1_named(os.path.join(out, "load_screen_full.png"), data, "ROOM"):
+            raise Failure("the game lists the slot that was not kept")
+        note(f"no room: {said!r}, no slot")
+    finally:
+        b.close()
+
+
 # --- lasting storage ------------------------------------------------------------------------------
 
 def answer_lasting(b, granted):
@@ -475,9 +513,10 @@ def in_engine(engine, scenario):
     return run
 
 
-SCENARIOS = {f"{engine}_{name}": in_engine(engine, walk) for engine in ENGINES
-             for name, walk in (("backup", backup), ("restore_checks", restore_checks),
-                                ("lasting", lasting))}
+SCENARIOS = {**{f"{engine}_{name}": in_engine(engine, walk) for engine in ENGINES
+                for name, walk in (("backup", backup), ("restore_checks", restore_checks),
+                                   ("lasting", lasting))},
+             "no_room": no_room}
 
 if __name__ == "__main__":
     sys.exit(web_test.run(sys.argv, SCENARIOS, __doc__, by_hand={"pictures": pictures}))
