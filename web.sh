@@ -11,6 +11,9 @@
 # GoogleTest (Debian's googletest sources) and libpng and zlib (Debian's source packages, as
 # windows.sh fetches them) are built for it once, into a cache kept between runs and keyed by
 # their versions: ${STOCKGAME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/web}.
+#
+# The page's backup and restore read and write zip files with fflate, fetched once from the npm
+# registry (one version, its tarball checked against the digest below) into the same cache.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build-web"
@@ -29,6 +32,8 @@ done
 
 source "$here/scripts/need-packages.sh"
 need_packages emscripten cmake make python3 python3-markdown brotli build-essential libpng-dev
+# npm fetches the zip library (a Node.js of another source may bring its own npm)
+command -v npm >/dev/null || need_packages npm
 [ "$tests" = 1 ] && need_packages googletest nodejs dpkg-dev
 jobs="${STOCKGAME_JOBS:-$(nproc)}"
 
@@ -96,6 +101,32 @@ build_tests() {
   echo "The unit tests for Node.js are in $tests_build/tests"
 }
 
+# --- the zip library of the page's backup -------------------------------------------------
+
+FFLATE_VERSION=0.8.2
+FFLATE_INTEGRITY=sha512-cPJU47OaAoCbg0pBvzsgpTPhmhqI5eJjh/JIu8tPj5q+T7iLvW/JAYUqmE7KOB4R1ZyEhzBaIQpQpardBF5z8A==
+zip_library="${STOCKGAME_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/web}/fflate-$FFLATE_VERSION/fflate.js"
+if [ ! -f "$zip_library" ]; then
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  npm pack --silent --pack-destination "$work" "fflate@$FFLATE_VERSION" >/dev/null
+  tarball="$work/fflate-$FFLATE_VERSION.tgz"
+  got=$(python3 -c 'import base64, hashlib, sys
+print("sha512-" + base64.b64encode(hashlib.sha512(open(sys.argv[1], "rb").read()).digest()).decode())' "$tarball")
+  [ "$got" = "$FFLATE_INTEGRITY" ] ||
+    { echo "web.sh: fflate $FFLATE_VERSION from the registry is not the one expected" >&2; exit 1; }
+  tar -xzf "$tarball" -C "$work" package/umd/index.js package/LICENSE
+  mkdir -p "$(dirname "$zip_library")"
+  # its licence goes with it, into every copy of the site
+  { echo "/*! fflate $FFLATE_VERSION (from the npm registry) under its licence:"
+    sed 's#\*/#* /#g' "$work/package/LICENSE"
+    echo "*/"
+    cat "$work/package/umd/index.js"; } >"$work/fflate.js"
+  mv "$work/fflate.js" "$zip_library"
+  rm -rf "$work"
+  trap - EXIT
+fi
+
 # The icons come from the desktop's own icon tool, built natively once.
 native="$build/native"
 cmake -S "$here" -B "$native" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_WINDOW=OFF \
@@ -106,7 +137,7 @@ cmake --build "$native" -j "$jobs" --target make_icon >/dev/null
 # Debian's Emscripten finds its JavaScript parser among the system's Node.js modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DSTOCKGAME_WEB_ICONS="$build/icons" >/dev/null
+  -DSTOCKGAME_WEB_ICONS="$build/icons" -DSTOCKGAME_WEB_ZIP="$zip_library" >/dev/null
 cmake --build "$build" -j "$jobs"
 echo "The browser version is in $site"
 [ "$tests" = 1 ] && build_tests

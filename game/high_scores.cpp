@@ -18,7 +18,7 @@ namespace {
 const char* const SCORE_FILE = "Hiscore.dat";
 constexpr size_t NAME_BYTES = 15;
 constexpr size_t ENTRY_BYTES = 23; // the name, then the score as a little-endian double
-constexpr size_t FILE_BYTES = ENTRY_BYTES * HISCORE_PLACES;
+static_assert(ENTRY_BYTES * HISCORE_PLACES == SCORE_FILE_SIZE);
 
 const char* const SCORE_PICTURE = "pcx\\score.pcx";
 constexpr int BACKGROUND = 0;
@@ -35,47 +35,52 @@ constexpr int ROW_SCORE_X = 169, ROW_SCORE_COLOUR = 14;
 
 // A missing or short file gives a fresh table: ten empty names, all at 0.
 void readScoreFile() {
-    uint8_t bytes[FILE_BYTES];
-    size_t got = 0;
+    std::vector<uint8_t> bytes;
     if (std::FILE* f = std::fopen(ownFilePath(SCORE_FILE).c_str(), "rb")) {
-        got = std::fread(bytes, 1, FILE_BYTES, f);
+        bytes.resize(SCORE_FILE_SIZE);
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
         std::fclose(f);
     }
-    for (size_t i = 1; i <= HISCORE_PLACES; i++) {
-        hiscoreName[i].clear();
-        hiscoreScore[i] = 0;
-    }
-    if (got != FILE_BYTES) return;
-    for (size_t i = 1; i <= HISCORE_PLACES; i++) {
-        const uint8_t* entry = bytes + ENTRY_BYTES * (i - 1);
-        hiscoreName[i].assign(reinterpret_cast<const char*>(entry), NAME_BYTES);
-        uint64_t bits = 0;
-        for (size_t b = 0; b < 8; b++) bits |= uint64_t{entry[NAME_BYTES + b]} << (8 * b);
-        hiscoreScore[i] = std::bit_cast<double>(bits);
-    }
+    ScoreTable table{};
+    decodeScoreFile(bytes, table);
+    hiscoreName = table.name;
+    hiscoreScore = table.score;
 }
 
 // The table goes into a new file beside the old one, which it then replaces in one step, so
 // a failed write never leaves a damaged or missing table behind.
 void writeScoreFile() {
-    uint8_t bytes[FILE_BYTES];
-    std::memset(bytes, ' ', sizeof bytes);
-    for (size_t i = 1; i <= HISCORE_PLACES; i++) {
-        uint8_t* entry = bytes + ENTRY_BYTES * (i - 1);
-        std::memcpy(entry, hiscoreName[i].data(), std::min(hiscoreName[i].size(), NAME_BYTES));
-        const auto bits = std::bit_cast<uint64_t>(hiscoreScore[i]);
-        for (size_t b = 0; b < 8; b++)
-            entry[NAME_BYTES + b] = static_cast<uint8_t>(bits >> (8 * b));
-    }
-    replaceFile(ownFilePath(SCORE_FILE), std::vector<uint8_t>(bytes, bytes + FILE_BYTES));
+    replaceFile(ownFilePath(SCORE_FILE), encodeScoreFile({hiscoreName, hiscoreScore}));
 }
 
 // The first place whose score is below the whole part of the new one; a tie stays above.
 // 0 when there is none.
-size_t placeFor(double wholeScore) {
+size_t placeFor(const ScoreTable& table, double wholeScore) {
     for (size_t p = 1; p <= HISCORE_PLACES; p++)
-        if (hiscoreScore[p] < wholeScore) return p;
+        if (table.score[p] < wholeScore) return p;
     return 0;
+}
+
+// Places before p stay, p takes the new entry, the rest move down one and the tenth drops.
+void insertAt(ScoreTable& table, size_t p, const std::string& name, double wholeScore) {
+    for (size_t i = HISCORE_PLACES; i > p; i--) {
+        table.name[i] = table.name[i - 1];
+        table.score[i] = table.score[i - 1];
+    }
+    table.name[p] = name;
+    table.score[p] = wholeScore;
+}
+
+// Two entries are one when the file holds the same bytes for them: the name as its 15
+// characters, blanks included, and the score.
+bool sameEntry(const ScoreTable& a, size_t i, const ScoreTable& b, size_t j) {
+    auto stored = [](const std::string& name) {
+        std::string s = name.substr(0, NAME_BYTES);
+        s.resize(NAME_BYTES, ' ');
+        return s;
+    };
+    return stored(a.name[i]) == stored(b.name[j]) &&
+           std::bit_cast<uint64_t>(a.score[i]) == std::bit_cast<uint64_t>(b.score[j]);
 }
 
 bool isLetter(const std::string& key) {
@@ -120,25 +125,44 @@ std::string enterName() {
     return name;
 }
 
-// Places before p stay, p takes the new entry, the rest move down one and the tenth drops.
-void insertAt(size_t p, const std::string& name, double wholeScore) {
+} // namespace
+
+bool decodeScoreFile(const std::vector<uint8_t>& bytes, ScoreTable& table) {
+    if (bytes.size() < SCORE_FILE_SIZE) return false;
     for (size_t i = 1; i <= HISCORE_PLACES; i++) {
-        if (i < p) {
-            newHiscoreName[i] = hiscoreName[i];
-            newHiscoreScore[i] = hiscoreScore[i];
-        } else if (i == p) {
-            newHiscoreName[i] = name;
-            newHiscoreScore[i] = wholeScore;
-        } else {
-            newHiscoreName[i] = hiscoreName[i - 1];
-            newHiscoreScore[i] = hiscoreScore[i - 1];
-        }
+        const uint8_t* entry = bytes.data() + ENTRY_BYTES * (i - 1);
+        table.name[i].assign(reinterpret_cast<const char*>(entry), NAME_BYTES);
+        uint64_t bits = 0;
+        for (size_t b = 0; b < 8; b++) bits |= uint64_t{entry[NAME_BYTES + b]} << (8 * b);
+        table.score[i] = std::bit_cast<double>(bits);
     }
-    hiscoreName = newHiscoreName;
-    hiscoreScore = newHiscoreScore;
+    return true;
 }
 
-} // namespace
+std::vector<uint8_t> encodeScoreFile(const ScoreTable& table) {
+    std::vector<uint8_t> bytes(SCORE_FILE_SIZE, ' ');
+    for (size_t i = 1; i <= HISCORE_PLACES; i++) {
+        uint8_t* entry = bytes.data() + ENTRY_BYTES * (i - 1);
+        std::memcpy(entry, table.name[i].data(), std::min(table.name[i].size(), NAME_BYTES));
+        const auto bits = std::bit_cast<uint64_t>(table.score[i]);
+        for (size_t b = 0; b < 8; b++)
+            entry[NAME_BYTES + b] = static_cast<uint8_t>(bits >> (8 * b));
+    }
+    return bytes;
+}
+
+ScoreTable mergeScoreTables(const ScoreTable& kept, const ScoreTable& other) {
+    ScoreTable merged = kept;
+    for (size_t j = 1; j <= HISCORE_PLACES; j++) {
+        bool there = false;
+        for (size_t i = 1; i <= HISCORE_PLACES && !there; i++)
+            there = sameEntry(merged, i, other, j);
+        if (there) continue;
+        if (const size_t p = placeFor(merged, other.score[j]))
+            insertAt(merged, p, other.name[j], other.score[j]);
+    }
+    return merged;
+}
 
 void showHighScores() {
     refreshOwnFiles();
@@ -152,7 +176,7 @@ void showHighScores() {
     const double score = game.cash - game.loan;
     const double wholeScore = INT(score);
     const bool qualifies = !gameScored && score > hiscoreScore[HISCORE_PLACES];
-    const size_t place = qualifies ? placeFor(wholeScore) : 0;
+    const size_t place = qualifies ? placeFor({hiscoreName, hiscoreScore}, wholeScore) : 0;
     gameScored = true;
     if (place != 0) {
         drawText(MODE_COPY, BEATEN_COLOUR, BACKGROUND, "You've beaten a HI SCORE; Enter your name",
@@ -163,8 +187,13 @@ void showHighScores() {
         const OwnFilesTurn turn;
         if (refreshOwnFiles()) readScoreFile();
         if (score > hiscoreScore[HISCORE_PLACES]) {
-            if (const size_t at = placeFor(wholeScore)) {
-                insertAt(at, name, wholeScore);
+            ScoreTable table{hiscoreName, hiscoreScore};
+            if (const size_t at = placeFor(table, wholeScore)) {
+                insertAt(table, at, name, wholeScore);
+                newHiscoreName = table.name;
+                newHiscoreScore = table.score;
+                hiscoreName = newHiscoreName;
+                hiscoreScore = newHiscoreScore;
                 writeScoreFile();
             }
         }

@@ -162,39 +162,77 @@ window.stockgameFiles = (() => {
 
   // The files as stored now, which another tab may have written; true when any changed.
   files.refresh = async () => {
-    if (!kept) return false;
+    const page = changedByPage;
+    changedByPage = false;
+    if (!kept) return page;
     try {
-      return await readAll();
+      return (await readAll()) || page;
     } catch (e) {
       console.error('stockgame: the stored files could not be read:', e);
-      return false;
+      return page;
     }
   };
 
-  // One file, whole, in one transaction, then into the folder. 0 when it is kept; otherwise 1
-  // and the folder keeps its old copy. A closed database is opened again by the next write.
-  files.store = async (name, bytes) => {
-    const path = name.startsWith('/') ? name : folder + '/' + name;
-    const key = path.slice(folder.length + 1);
-    let error = null;
+  // Files, each whole, in one transaction, then into the folder: null when they are kept (or
+  // the browser keeps nothing, and the folder alone holds them); otherwise the error, and the
+  // folder keeps its old copies. A closed database is opened again by the next write.
+  async function put(entries) {
     if (kept) {
       try {
         if (turnLost) throw new DOMException('Another tab kept the files too long', 'TimeoutError');
         const d = await database();
         if (!carried) await carryOver(d);
         const tx = d.transaction(STORE, 'readwrite', { durability: 'strict' });
-        tx.objectStore(STORE).put({ contents: bytes, written: new Date() }, key);
+        for (const [key, bytes] of entries)
+          tx.objectStore(STORE).put({ contents: bytes, written: new Date() }, key);
         await finished(tx);
       } catch (e) {
-        error = e;
         if (e && e.name === 'InvalidStateError') db = null;
-        console.error('stockgame: ' + key + ' was not stored:', e);
+        return e;
       }
     }
-    if (!error) FS.writeFile(path, bytes);
+    for (const [key, bytes] of entries) FS.writeFile(folder + '/' + key, bytes);
+    return null;
+  }
+
+  // One file the game writes: 0 when it is kept, otherwise 1.
+  files.store = async (name, bytes) => {
+    const path = name.startsWith('/') ? name : folder + '/' + name;
+    const key = path.slice(folder.length + 1);
+    const error = await put([[key, bytes]]);
+    if (error) console.error('stockgame: ' + key + ' was not stored:', error);
     files.onWrite(key, error);
     return error ? 1 : 0;
   };
+
+  // --- the page's backup and restore -----------------------------------------------------
+  // What the page reads or writes here the game has not seen: its next refresh says that the
+  // files changed, so its slot screens and score table look at them again.
+  let changedByPage = false;
+
+  // The files as stored now (other tabs' writes too), by name: every one the game keeps.
+  files.kept = async () => {
+    if (kept) {
+      try {
+        if (await readAll()) changedByPage = true;
+      } catch (e) {
+        console.error('stockgame: the stored files could not be read:', e);
+      }
+    }
+    return FS.readdir(folder).filter(name => FS.isFile(FS.stat(folder + '/' + name).mode))
+      .map(name => [name, FS.readFile(folder + '/' + name)]);
+  };
+
+  // Files the player brought back, all in one transaction: null when kept, else the error
+  // (and nothing is).
+  files.restore = async entries => {
+    const error = await put(entries);
+    if (!error) changedByPage = true;
+    return error;
+  };
+
+  // `work` done while no other tab (and no score of this one) reads or writes the files.
+  files.alone = work => kept && navigator.locks ? navigator.locks.request(DATABASE, work) : work();
 
   // What the page says about a write that failed.
   files.describe = (name, error) => {

@@ -16,10 +16,12 @@
 //                                   the bar's key, came: the key is shown as not set again
 //   Module.files (files.js)         the game's own files: store(path, bytes) resolves 0 when
 //                                   kept, 1 when not; refresh() resolves true when another tab
-//                                   changed any; takeTurn() and endTurn() around a read, merge
-//                                   and write that no other tab may come between
+//                                   (or the page's restore) changed any; takeTurn() and
+//                                   endTurn() around a read, merge and write that no other tab
+//                                   may come between
 //   #screen, #stage                 the canvas, and the box that holds it with its border
-// What the program exports to the page (EMSCRIPTEN_KEEPALIVE in kit_web.cpp and main.cpp):
+// What the program exports to the page (EMSCRIPTEN_KEEPALIVE in kit_web.cpp, main.cpp and
+// backup_checks.cpp):
 //   Module._stockgameKey(code, repeat)
 //                                   a key of the touch bar or text field: a character (Enter
 //                                   13, Esc 27, Backspace 8) or 256 + an extended key's scan
@@ -30,6 +32,11 @@
 //   Module._stockgameScreenshot()   the screenshot button
 //   Module._stockgameUnsavedPlay()  1 while the game holds play no slot has kept (asked before
 //                                   the tab closes or reloads)
+//   Module._stockgameFileBuffer(which, size), _stockgameBufferAt(which),
+//   _stockgameBufferSize(which), _stockgameCheckSave(), _stockgameCheckScores(),
+//   _stockgameMergeScores(), _stockgameSlotIndex(used)
+//                                   the game's checks of a file the page's restore brought
+//                                   and the score tables merged (backup_checks.cpp)
 'use strict';
 mergeInto(LibraryManager.library, {
   // The tab sleeps until `timeout_ms` has passed (never when negative) or kitWake() is called.

@@ -4,11 +4,11 @@ contents (the page itself, its service worker and its manifest excepted, which l
 names), the game's read-only files in one package, and beside the big files their gzip and
 Brotli copies for hosts that serve them.
 
-  make_site.py --out SITE --web WEB --program DIR --data DATA [--manual DIR]
+  make_site.py --out SITE --web WEB --program DIR --data DATA --zip FFLATE [--manual DIR]
                [--icon SIZE=PNG]... [--brotli PROGRAM]
 
 DIR holds the compiled stockgame.js and stockgame.wasm; WEB the page's sources (index.html,
-files.js, sw.js, the manifest). SITE is emptied first: what lands there is the build alone,
+files.js, sw.js, the manifest); FFLATE the zip library's browser build. SITE is emptied first: what lands there is the build alone,
 and the same inputs always give the same bytes.
 """
 
@@ -91,6 +91,7 @@ def main(argv):
     parser.add_argument("--web", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--data", required=True)
+    parser.add_argument("--zip", required=True)
     parser.add_argument("--manual")
     parser.add_argument("--icon", action="append", default=[], metavar="SIZE=PNG")
     parser.add_argument("--brotli")
@@ -106,6 +107,8 @@ def main(argv):
         "WASM": site.put_hashed("stockgame", ".wasm",
                                 read(os.path.join(args.program, "stockgame.wasm"))),
         "FILES_JS": site.put_hashed("files", ".js", read(os.path.join(args.web, "files.js"))),
+        "BACKUP_JS": site.put_hashed("backup", ".js", read(os.path.join(args.web, "backup.js"))),
+        "ZIP_JS": site.put_hashed("fflate", ".js", read(args.zip)),
         "PACK": site.put_hashed("data", ".pack", pack(args.data)),
         "MANUAL": "",
     }

@@ -223,3 +223,68 @@ TEST_F(HighScoresTest, FileIsReplacedNotRewrittenInPlace) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(".")) files++;
     EXPECT_EQ(files, 2) << "no temporary file left behind";
 }
+
+// A table restored from a backup joins the one kept: the best ten of both, each entry once,
+// placed as a new score is (below its ties).
+TEST(ScoreTableMerge, BestTenOfBothNoneTwice) {
+    const Table fresh(10, Entry{"", 0});
+    const Table OTHER = {{"Q1", 950},  {"Q2", 650},  {"Q3", 250},  {"Q4", -500}, {"Q5", -600},
+                         {"Q6", -700}, {"Q7", -800}, {"Q8", -900}, {"Q9", -950}, {"Q10", -990}};
+    const Table BOTH = {{"P1", 1000}, {"Q1", 950}, {"P2", 900}, {"P3", 800}, {"P4", 700},
+                        {"Q2", 650},  {"P5", 600}, {"P6", 500}, {"P7", 400}, {"P8", 300}};
+    const struct {
+        const char* what;
+        Table kept, other, merged;
+    } cases[] = {
+        {"the same table twice", BASE, BASE, BASE},
+        {"interleaved, the lowest drop", BASE, OTHER, BOTH},
+        {"from either side", OTHER, BASE, BOTH},
+        {"a tie goes below the kept one, ties of the other in its order",
+         withEntry(BASE, 1, {"K", 2000}),
+         {{"A", 2000}, {"B", 2000}, {"P1", 1000}},
+         {{"K", 2000},
+          {"A", 2000},
+          {"B", 2000},
+          {"P1", 1000},
+          {"P2", 900},
+          {"P3", 800},
+          {"P4", 700},
+          {"P5", 600},
+          {"P6", 500},
+          {"P7", 400}}},
+        {"the same name with another score is another entry",
+         BASE,
+         {{"P1", 1100}},
+         withEntry(BASE, 1, {"P1", 1100})},
+        {"into a fresh table: its blank places stay above a negative score", fresh, BASE,
+         withEntry(BASE, 10, {"", 0})},
+        {"a fresh table's blank place is an entry, taken once", BASE, fresh,
+         withEntry(BASE, 10, {"", 0})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScoreTable kept{}, other{};
+        ASSERT_TRUE(decodeScoreFile(fileOf(c.kept), kept));
+        // the other as the game holds a table it placed names in, the names not padded, and
+        // what it does not list below every score
+        for (size_t i = 1; i <= c.other.size(); i++) {
+            other.name[i] = c.other[i - 1].name;
+            other.score[i] = c.other[i - 1].score;
+        }
+        for (size_t i = c.other.size() + 1; i <= 10; i++) other.score[i] = -1e9;
+        EXPECT_EQ(encodeScoreFile(mergeScoreTables(kept, other)), fileOf(c.merged));
+    }
+}
+
+TEST(ScoreTableFile, ShortFileIsRefusedLongerOneReadToItsTable) {
+    ScoreTable table{};
+    table.name[1] = "BEFORE";
+    std::vector<uint8_t> bytes = fileOf(BASE);
+    bytes.pop_back();
+    EXPECT_FALSE(decodeScoreFile(bytes, table));
+    EXPECT_EQ(table.name[1], "BEFORE") << "left as it was";
+    bytes = fileOf(BASE);
+    bytes.resize(300, 'x');
+    EXPECT_TRUE(decodeScoreFile(bytes, table));
+    EXPECT_EQ(encodeScoreFile(table), fileOf(BASE));
+}

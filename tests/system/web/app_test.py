@@ -4,7 +4,8 @@ while it waits.
 
   app_test.py offline <site> <data> <out>  one visit, the server stopped: a new tab starts the
                                            game, plays a day and saves; after a reload (still
-                                           offline) the slot is there
+                                           offline) the slot is there, and a backup is made
+                                           and read back
   app_test.py update <site> <data> <out>   the site rebuilt with a changed program and served
                                            again: the open tab plays on with its version, the
                                            next start runs the new one whole, the slots kept
@@ -26,6 +27,7 @@ while it waits.
 """
 
 import contextlib
+import io
 import json
 import os
 import shutil
@@ -33,10 +35,12 @@ import subprocess
 import sys
 import tempfile
 import time
+import zipfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import backup_test  # noqa: E402
 import browser  # noqa: E402
 from browser import (DOWN, ENTER, SCREEN, TIMEOUT_S, H, W, Browser, Failure, Site,  # noqa: E402
                      copy_site, engine_class, note, site_file)
@@ -171,6 +175,16 @@ def offline(site, data, out):
         to_main_menu(b, data, "_reloaded")
         check_slot1(b, data, "_reloaded", "OFFLINE")
         note("reloaded offline: slot 1 is there")
+
+        b.js(backup_test.HOOKS)  # the page's downloads kept for the test, files brought to it
+        name, zipped = backup_test.back_up(b)
+        with zipfile.ZipFile(io.BytesIO(zipped)) as z:
+            if "game1.sav" not in z.namelist():
+                raise Failure(f"the backup made offline holds {z.namelist()}")
+        said = backup_test.bring(b, "drop", [[name, zipped, 0]])
+        if said != "Nothing to restore: the same games are kept here already.":
+            raise Failure(f"the backup restored offline: the page says {said!r}")
+        note(f"offline, {name} made and read back")
     finally:
         for line in b.console():
             print("console:", line)
@@ -196,6 +210,7 @@ def rebuild(site_folder, data, change):
              for name in sorted(os.listdir(os.path.join(site_folder, "icons")))]
     subprocess.run([sys.executable, os.path.join(WEB_SOURCES, "make_site.py"), "--out", out,
                     "--web", WEB_SOURCES, "--program", parts, "--data", data,
+                    "--zip", site_file(site_folder, "fflate.*.js"),
                     "--manual", os.path.join(site_folder, "manual"), *icons], check=True)
     shutil.rmtree(parts)
     return out

@@ -3,7 +3,8 @@
 put into the page (navigator.getGamepads answers with it, gamepadconnected tells the page).
 
   pad_test.py <engine>_pad <site> <data> <out>
-                                           Start passes the information screen and both logos,
+                                           the page's line names Start; Start passes the
+                                           information screen and both logos,
                                            takes the menu's new game and the first skill; the
                                            stick moves the pointer onto the list, a press there
                                            opens the trade dialog; the pad pulled out mid-hold
@@ -48,6 +49,7 @@ window.testPad = {
 };
 addEventListener('load', () => window.testPad.plug(true));"""
 BUTTON_A, BUTTON_START, AXIS_X = 0, 9, 0
+GO_ON = "Press a key or Start to go on"  # the page's line on the information screen
 FRAME_S = 0.1  # a few of the page's frames, so that its next read sees a change
 LIST = web_test.LIST
 MIDDLE = (160, 100)
@@ -75,8 +77,11 @@ def walk(site, data, out):
     b = Browser(out, before_page=TEST_PAD)
     try:
         b.open(site.url)
-        note("Start passes the information screen and both logos")
+        note("the page names Start beside a key for the information screen")
         frame = b.settled("info")
+        if b.line("go-on") != GO_ON:
+            raise Failure(f"with a pad the page says {b.line('go-on')!r}, not {GO_ON!r}")
+        note("Start passes the information screen and both logos")
         for name in ("logo1", "logo2", "menu"):
             tap(b, BUTTON_START)
             frame = b.settled(name, lambda f, last=frame: f != last)

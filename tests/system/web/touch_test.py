@@ -27,6 +27,7 @@
                                             the game takes keys and clicks again
 """
 
+import itertools
 import os
 import sys
 import time
@@ -53,6 +54,7 @@ RIGHT_CLICK = "Right click"             # the bar's key that makes the next tap 
 MORE = (125, 84)                        # the trade dialog's +
 NOWHERE = (300, 20)                     # on the game screen, no click acts there (ticker off)
 ONE_LINE = 40                           # pixels of the page's title and buttons
+NARROW = 500                            # a window this wide or less: a phone's layout
 BAR_BELOW = 40                          # at most between the picture and the bar's first line
 RESTING_LIMIT = 25                      # percent of a core a finger held on the picture may cost
 TITLE_ROWS = 30                         # the main menu's title, above its items
@@ -343,10 +345,21 @@ def layout(site, data, out):
     b = Browser(out)
     t = TouchScreen(b)
     try:
-        for name, width, height, on_touch in VIEWPORTS:
+        for (name, width, height, on_touch), lasting in itertools.product(VIEWPORTS,
+                                                                          (True, False)):
+            # refused lasting storage, the page says so on its line: on a phone on a line of
+            # its own below the buttons
+            name += "" if lasting else "_may_not_last"
+            b.driver.execute_cdp_cmd("Browser.setPermission", {
+                "permission": {"name": "persistent-storage"},
+                "setting": "granted" if lasting else "denied"})
             t.emulate(width, height, on_touch)
             b.open(site.url)
             b.settled("info_" + name)
+            if not lasting:
+                b.wait_line("may-not-last", "line that the games may not last")
+            notice = b.js("return document.getElementById('may-not-last')"
+                          ".getBoundingClientRect().height;")
             header, play_w, play_h, pic_w, pic_h, bar, below, cut = b.js("""
                 const p = document.getElementById('play').getBoundingClientRect();
                 const c = document.getElementById('screen').getBoundingClientRect();
@@ -376,8 +389,12 @@ def layout(site, data, out):
             b.driver.save_screenshot(os.path.join(out, name + ".png"))
             if bar != on_touch:
                 raise Failure(f"{name}: the touch bar is {'shown' if bar else 'hidden'}")
-            if header > ONE_LINE:
-                raise Failure(f"{name}: the page's lines take {header} pixels, not one line")
+            lines = ONE_LINE + (notice if width <= NARROW else 0)
+            if header > lines:
+                raise Failure(f"{name}: the page's lines take {header} pixels, not {lines}")
+            if lasting == bool(notice):
+                raise Failure(f"{name}: the line that the games may not last is "
+                              f"{'shown' if notice else 'hidden'}")
             if abs(pic_w - largest_w) > 1 or abs(pic_h * 4 - pic_w * 3) > 4:
                 raise Failure(f"{name}: the picture is {pic_w}x{pic_h}, not {largest_w} wide")
             if pic_w < W or pic_h < H:
