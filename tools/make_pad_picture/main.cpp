@@ -102,7 +102,7 @@ void drawPad() {
     disc(175, 103, 5, BODY_DARK);
 
     leftLabel("L2: LOAN (L)", 40, 118, 47);
-    leftLabel("L1: PAGE 1 (<-)", 51, 114, 55);
+    leftLabel("L1: PAGE 1, TRADE -", 51, 114, 55);
     leftLabel("D-PAD: POINTER,", 70, 116, 80);
     drawText(MODE_COPY, TEXT, GROUND, "A PIXEL A PRESS", 6, 78);
     leftLabel("STICK: POINTER", 96, 137, 103);
@@ -110,13 +110,13 @@ void drawPad() {
     leftLabel("SELECT: ESC", 126, 152, 81);
 
     rightLabel("R2: DEPOSIT (D)", 40, 202, 47);
-    rightLabel("R1: PAGE 2 (->)", 51, 206, 55);
+    rightLabel("R1: PAGE 2, TRADE +", 51, 206, 55);
     rightLabel("TOP: PAPER (J)", 62, 197, 66);
     rightLabel("LEFT: NEXT DAY (N)", 72, 184, 75);
     rightLabel("RIGHT: RIGHT BUTTON", 82, 207, 82);
     rightLabel("BOTTOM: LEFT BUTTON", 94, 196, 95);
     rightLabel("R3: STOCK NO (SPACE)", 112, 183, 108);
-    rightLabel("START: ENTER", 126, 168, 81);
+    rightLabel("START: OK OR ENTER", 126, 168, 81);
 
     drawText(MODE_COPY, TITLE, GROUND, "TYPING: THE D-PAD PICKS A CHARACTER,", 8, 150);
     drawText(MODE_COPY, TEXT, GROUND, "BOTTOM TYPES IT, RIGHT OR LEFT RUBS ONE OUT,", 8, 160);
