@@ -3,7 +3,6 @@
 // shows the picture and plays the frame's sound. The game's data travels inside the core and
 // is laid out in the player's folder, <save folder>/stockgame, beside the slots and the score
 // table; nothing goes into the front end's working or system folder.
-#include "platform/libretro/libretro_api.h"
 
 #include "core/game_state.h"
 #include "game/game.h"
@@ -12,9 +11,12 @@
 #include "gfx/keys.h"
 #include "gfx/pad.h"
 #include "platform/libretro/embedded_data.h"
+#include "platform/libretro/keyboard.h"
 #include "platform/libretro/kit_libretro.h"
 #include "platform/libretro/state.h"
 #include "shell/shell.h"
+
+#include <libretro.h>
 
 #include <algorithm>
 #include <array>
@@ -122,133 +124,6 @@ void screenshot() {
             tell("The screenshot could not be written");
         return;
     }
-}
-
-// --- the keyboard ------------------------------------------------------------------------------
-
-// The game's key for a front end's key, "" for keys the game never sees. Keycodes give Enter,
-// Esc, Backspace, the arrows and the keypad (its digits count once whether or not Num Lock also
-// gives them as characters); typed characters give the rest. A front end that gives no
-// characters (a console without a text layer) still types letters, digits and space.
-std::string gameKey(unsigned keycode, uint32_t character, uint16_t mods) {
-    switch (keycode) {
-    case RETROK_RETURN:
-    case RETROK_KP_ENTER:
-        return KEY_ENTER;
-    case RETROK_ESCAPE:
-        return KEY_ESC;
-    case RETROK_BACKSPACE:
-        return KEY_BACKSPACE;
-    case RETROK_UP:
-        return KEY_UP;
-    case RETROK_DOWN:
-        return KEY_DOWN;
-    case RETROK_LEFT:
-        return KEY_LEFT;
-    case RETROK_RIGHT:
-        return KEY_RIGHT;
-    case RETROK_KP_PLUS:
-        return "+";
-    case RETROK_KP_MINUS:
-        return "-";
-    default:
-        break;
-    }
-    if (keycode >= RETROK_KP0 && keycode <= RETROK_KP9)
-        return std::string(1, static_cast<char>('0' + (keycode - RETROK_KP0)));
-    // printable characters of the code page's ASCII half; others have no glyph in the fonts
-    if (character >= 32 && character < 127) return std::string(1, static_cast<char>(character));
-    if (character != 0 || (mods & (RETROKMOD_CTRL | RETROKMOD_ALT))) return "";
-    if (keycode >= RETROK_a && keycode <= RETROK_z) {
-        const bool upper = ((mods & RETROKMOD_SHIFT) != 0) != ((mods & RETROKMOD_CAPSLOCK) != 0);
-        const char c = static_cast<char>(keycode);
-        return std::string(1, upper ? static_cast<char>(c - 'a' + 'A') : c);
-    }
-    if ((keycode >= RETROK_0 && keycode <= RETROK_9) || keycode == RETROK_SPACE ||
-        keycode == RETROK_PLUS || keycode == RETROK_MINUS)
-        return std::string(1, static_cast<char>(keycode));
-    return "";
-}
-
-struct KeyEvent {
-    bool down;
-    unsigned keycode;
-    uint32_t character;
-    uint16_t mods;
-};
-
-// The callback may come whenever the front end reads its events; the events wait here for
-// the next frame.
-std::mutex keyEventsLock;
-std::vector<KeyEvent> keyEvents;
-std::array<bool, RETROK_LAST> keyDown{};
-bool keyEventSeen = false;
-
-void onKey(bool down, unsigned keycode, uint32_t character, uint16_t mods) {
-    std::lock_guard<std::mutex> lock(keyEventsLock);
-    keyEvents.push_back({down, keycode, character, mods});
-}
-
-bool waitingInBuffer(const std::string& key) {
-    return std::find(kit::keyBuffer.begin(), kit::keyBuffer.end(), key) != kit::keyBuffer.end();
-}
-
-// A key held repeats as the front end repeats it, but a repeat is dropped while the same key
-// still waits in the buffer, so a screen slower than the repeat stops at the key's release.
-bool takeKey(const KeyEvent& e) {
-    const bool known = e.keycode != RETROK_UNKNOWN && e.keycode < RETROK_LAST;
-    const bool repeat = known && e.down && keyDown[e.keycode];
-    if (known) keyDown[e.keycode] = e.down;
-    if (!e.down) return false;
-    if (e.keycode == RETROK_F12) {
-        if (!repeat) screenshot();
-        return false;
-    }
-    const std::string key = gameKey(e.keycode, e.character, e.mods);
-    if (key.empty() || (repeat && waitingInBuffer(key))) return false;
-    kit::pushKey(key);
-    return true;
-}
-
-// Keys the polled keyboard is asked about, for a front end without the keyboard callback.
-std::vector<unsigned> polledKeys() {
-    std::vector<unsigned> keys = {RETROK_RETURN,  RETROK_KP_ENTER, RETROK_ESCAPE, RETROK_BACKSPACE,
-                                  RETROK_UP,      RETROK_DOWN,     RETROK_LEFT,   RETROK_RIGHT,
-                                  RETROK_KP_PLUS, RETROK_KP_MINUS, RETROK_SPACE,  RETROK_PLUS,
-                                  RETROK_MINUS,   RETROK_F12};
-    for (unsigned k = RETROK_a; k <= RETROK_z; k++) keys.push_back(k);
-    for (unsigned k = RETROK_0; k <= RETROK_9; k++) keys.push_back(k);
-    for (unsigned k = RETROK_KP0; k <= RETROK_KP9; k++) keys.push_back(k);
-    return keys;
-}
-
-bool readKeyboard() {
-    bool any = false;
-    std::vector<KeyEvent> events;
-    {
-        std::lock_guard<std::mutex> lock(keyEventsLock);
-        events.swap(keyEvents);
-    }
-    if (!events.empty()) keyEventSeen = true;
-    for (const KeyEvent& e : events) any = takeKey(e) || any;
-    if (keyboardCallbackTaken && keyEventSeen) return any;
-    // no callback: the keyboard's state, a press wherever a key went down since the last frame
-    static const std::vector<unsigned> keys = polledKeys();
-    constexpr unsigned LSHIFT = 304, RSHIFT = 303;
-    const bool shift = inputState(0, RETRO_DEVICE_KEYBOARD, 0, LSHIFT) ||
-                       inputState(0, RETRO_DEVICE_KEYBOARD, 0, RSHIFT);
-    for (unsigned k : keys) {
-        const bool down = inputState(0, RETRO_DEVICE_KEYBOARD, 0, k) != 0;
-        if (down == keyDown[k]) continue;
-        keyDown[k] = down;
-        if (!down) continue;
-        const std::string key = gameKey(k, 0, shift ? RETROKMOD_SHIFT : 0);
-        if (k == RETROK_F12) screenshot();
-        if (key.empty()) continue;
-        kit::pushKey(key);
-        any = true;
-    }
-    return any;
 }
 
 // --- the mouse, the touch screen and the pad -------------------------------------------------
@@ -372,9 +247,7 @@ void describeInput() {
 }
 
 void forgetInput() {
-    std::lock_guard<std::mutex> lock(keyEventsLock);
-    keyEvents.clear();
-    keyDown.fill(false);
+    retrokeys::forgetKeys();
     padDown.fill(false);
     stickX = stickY = 0;
     mouseHeld = touchHeld = 0;
@@ -469,9 +342,8 @@ bool retro_load_game(const retro_game_info*) {
     if (!layOutData(playerFolder / DATA_SUBFOLDER)) return false;
     environment(RETRO_ENVIRONMENT_GET_CAN_DUPE, &canDupe);
     describeInput();
-    retro_keyboard_callback keyboard{onKey};
+    retro_keyboard_callback keyboard{retrokeys::keyEvent};
     keyboardCallbackTaken = environment(RETRO_ENVIRONMENT_SET_KEYBOARD_CALLBACK, &keyboard);
-    keyEventSeen = false;
     uint64_t quirks = RETRO_SERIALIZATION_QUIRK_INCOMPLETE;
     environment(RETRO_ENVIRONMENT_SET_SERIALIZATION_QUIRKS, &quirks);
     say(RETRO_LOG_INFO, "stockgame: the player's files are in " + playerFolder.string());
@@ -495,7 +367,9 @@ void retro_reset(void) {
 void retro_run(void) {
     framesRun++;
     pollInput();
-    bool input = readKeyboard();
+    bool input = retrokeys::readKeyboard(
+        !keyboardCallbackTaken,
+        [](unsigned key) { return inputState(0, RETRO_DEVICE_KEYBOARD, 0, key) != 0; }, screenshot);
     input = readPointing() || input;
     input = readPad() || input;
     if (input) retrokit::inputArrived();

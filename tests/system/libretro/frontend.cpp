@@ -2,12 +2,17 @@
 // environment, no content, empty system and save folders), runs its frames as fast as they
 // come, keeps the pictures and the sound, and plays the game by the keyboard callback, the
 // touch screen (the pointer device) and the pad alone.
-// Usage: test_libretro_frontend <core .so> <data folder> <output folder> [gtest options]
-#include "platform/libretro/libretro_api.h"
+// The same program, cross-built, plays the Windows core under Wine.
+// Usage: test_libretro_frontend <core .so or .dll> <data folder> <output folder> [gtest options]
+#include <libretro.h>
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <dlfcn.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -32,10 +37,33 @@ using Frame = std::vector<uint32_t>;
 
 // --- the core, loaded once -----------------------------------------------------------------
 
+// The system's own loader: dlopen, or Windows' LoadLibrary.
+#ifdef _WIN32
+void* openLibrary(const std::string& path) {
+    return reinterpret_cast<void*>(LoadLibraryW(std::filesystem::path(path).wstring().c_str()));
+}
+void* symbol(void* lib, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(lib), name));
+}
+std::string loadError() {
+    return "LoadLibrary failed with error " + std::to_string(GetLastError());
+}
+#else
+void* openLibrary(const std::string& path) {
+    return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+}
+void* symbol(void* lib, const char* name) {
+    return dlsym(lib, name);
+}
+std::string loadError() {
+    return dlerror();
+}
+#endif
+
 struct Core {
     void* lib = nullptr;
     template <class F> F get(const char* name) {
-        void* p = dlsym(lib, name);
+        void* p = symbol(lib, name);
         if (!p) ADD_FAILURE() << "the core has no " << name;
         return reinterpret_cast<F>(p);
     }
@@ -61,8 +89,8 @@ struct Core {
 #undef ENTRY
     void open() {
         if (lib) return;
-        lib = dlopen(corePath.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(lib, nullptr) << dlerror();
+        lib = openLibrary(corePath);
+        ASSERT_NE(lib, nullptr) << loadError();
 #define BIND(name) name = get<decltype(name)>(#name)
         BIND(retro_set_environment);
         BIND(retro_set_video_refresh);
@@ -640,6 +668,82 @@ TEST_F(LibretroCore, UnloadsMidDialogLeavingTheFilesWhole) {
     run(120);
     EXPECT_FALSE(onGameScreen());
     toFirstDay();
+}
+
+// A slot's name typed in each of the ways front ends send keys, with Shift, Caps Lock, a held
+// key repeating and Backspace: every key reaches the game once. The polled keyboard has no
+// repeat (a held key is one press).
+TEST_F(LibretroCore, TypesEachKeyOnceHoweverTheFrontEndSendsIt) {
+    enum class Sent { TOGETHER, APART, APART_A_FRAME_LATER, CODES_ALONE, POLLED };
+    struct Case {
+        const char* how;
+        Sent sent;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"key code and character in one event (X11)", Sent::TOGETHER, "WaLLLk"},
+        {"key code, then the character apart (Windows, SDL)", Sent::APART, "WaLLLk"},
+        {"the character apart, a frame after its key code", Sent::APART_A_FRAME_LATER, "WaLLLk"},
+        {"key codes alone", Sent::CODES_ALONE, "WaLLLk"},
+        {"no callback: the polled keyboard", Sent::POLLED, "WaLk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        stop();
+        start(c.sent != Sent::POLLED);
+        toFirstDay();
+        pressKey('g');
+        pressKey('1');
+        uint16_t mods = 0;
+        auto send = [&](bool down, unsigned keycode, uint32_t character) {
+            switch (c.sent) {
+            case Sent::POLLED:
+                a.keys[keycode] = down;
+                break;
+            case Sent::TOGETHER:
+                a.keyboard(down, keycode, down ? character : 0, mods);
+                break;
+            case Sent::APART:
+            case Sent::APART_A_FRAME_LATER:
+                a.keyboard(down, keycode, 0, mods);
+                if (c.sent == Sent::APART_A_FRAME_LATER) run(1);
+                if (down && character) a.keyboard(true, RETROK_UNKNOWN, character, mods);
+                break;
+            case Sent::CODES_ALONE:
+                a.keyboard(down, keycode, 0, mods);
+                break;
+            }
+            run(3);
+        };
+        auto press = [&](unsigned keycode, uint32_t character) {
+            send(true, keycode, character);
+            send(false, keycode, 0);
+        };
+        mods = RETROKMOD_SHIFT;
+        send(true, RETROK_LSHIFT, 0);
+        press(RETROK_w, 'W');
+        send(false, RETROK_LSHIFT, 0);
+        mods = 0;
+        press(RETROK_a, 'a');
+        press(RETROK_CAPSLOCK, 0);
+        mods = RETROKMOD_CAPSLOCK;
+        for (int i = 0; i < 3; i++)
+            send(true, RETROK_l, 'L'); // held: the first press and two repeats
+        send(false, RETROK_l, 0);
+        press(RETROK_CAPSLOCK, 0);
+        mods = 0;
+        press(RETROK_k, 'k');
+        press(RETROK_x, 'x');
+        press(RETROK_BACKSPACE, 8);
+        press(RETROK_RETURN, 13);
+        untilStill();
+        ASSERT_TRUE(onGameScreen());
+        const std::vector<uint8_t> slot = file("game1.sav");
+        ASSERT_EQ(slot.size(), 9742u);
+        std::string name(slot.begin(), slot.begin() + 30);
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_EQ(name, c.name);
+    }
 }
 
 // A front end without the keyboard callback: the polled keyboard plays the first screens.
