@@ -273,7 +273,7 @@ class LibretroCore : public ::testing::Test {
         answers = &a;
         core.open();
         ASSERT_NE(core.lib, nullptr);
-        ASSERT_EQ(core.retro_api_version(), RETRO_API_VERSION);
+        ASSERT_EQ(core.retro_api_version(), unsigned{RETRO_API_VERSION});
         core.retro_set_environment(environment);
         core.retro_set_video_refresh(video);
         core.retro_set_audio_sample([](int16_t, int16_t) {});
@@ -437,7 +437,7 @@ TEST_F(LibretroCore, AnswersTheFrontEnd) {
     EXPECT_EQ(av.timing.fps, 60.0);
     EXPECT_EQ(a.pixelFormat, RETRO_PIXEL_FORMAT_XRGB8888);
     EXPECT_NE(a.keyboard, nullptr);
-    EXPECT_EQ(a.quirks, RETRO_SERIALIZATION_QUIRK_INCOMPLETE);
+    EXPECT_EQ(a.quirks, uint64_t{RETRO_SERIALIZATION_QUIRK_INCOMPLETE});
     // a name for every pad button and the stick's two axes
     EXPECT_EQ(a.descriptors.size(), 18u);
     for (const std::string& d : a.descriptions) EXPECT_FALSE(d.empty());
@@ -452,6 +452,15 @@ TEST_F(LibretroCore, AnswersTheFrontEnd) {
     std::sort(colours.begin(), colours.end());
     EXPECT_GE(std::unique(colours.begin(), colours.end()) - colours.begin(), 3);
     writeFrame("first_screen.rgb");
+    // F12: a PNG of the picture in the player's folder (retroarch.sh reads it back), said on
+    // the front end's screen
+    key(RETROK_F12);
+    const std::vector<uint8_t> png = file("stockgame-000.png");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    EXPECT_NE(std::find_if(a.messages.begin(), a.messages.end(),
+                           [](const std::string& m) { return m.starts_with("Screenshot: "); }),
+              a.messages.end());
 }
 
 // The first screens by keyboard, a new game, a trade by touch, three days, a save into slot 1
