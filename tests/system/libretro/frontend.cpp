@@ -20,6 +20,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -212,7 +213,16 @@ bool environment(unsigned cmd, void* data) {
     }
 }
 
+// Processor time the front end spends in its own callbacks (the picture's copy, the sound's
+// count), apart from the core's.
+double callbackSeconds = 0;
+struct CallbackTime {
+    std::clock_t start = std::clock();
+    ~CallbackTime() { callbackSeconds += double(std::clock() - start) / CLOCKS_PER_SEC; }
+};
+
 void video(const void* data, unsigned width, unsigned height, size_t pitch) {
+    const CallbackTime timed;
     ASSERT_EQ(width, unsigned(W));
     ASSERT_EQ(height, unsigned(H));
     if (!data) return; // the same picture again
@@ -223,6 +233,7 @@ void video(const void* data, unsigned width, unsigned height, size_t pitch) {
 }
 
 size_t audio(const int16_t* samples, size_t frames) {
+    const CallbackTime timed;
     answers->audioFrames += frames;
     for (size_t i = 0; i < 2 * frames; i++)
         if (samples[i] != 0) answers->loudSamples++;
@@ -633,6 +644,31 @@ TEST_F(LibretroCore, KeepsTheTickersPaceOnTheFrames) {
         strip = area(0, 6, W, 19);
     }
     EXPECT_NEAR(steps, 100, 1) << "four seconds of frames";
+}
+
+// What a frame costs the processor (both the front end's thread and the game's): at a waiting
+// screen next to nothing, since a wait never spins; with the ticker running, a strip's step.
+// The figures are printed for docs/performance.md.
+TEST_F(LibretroCore, CostsLittleProcessorTimeAFrame) {
+    constexpr int FRAMES = 1200;
+    auto perFrame = [&](const char* where, double limit_us) {
+        callbackSeconds = 0;
+        const std::clock_t start = std::clock();
+        run(FRAMES);
+        const double total_us = double(std::clock() - start) / CLOCKS_PER_SEC * 1e6 / FRAMES;
+        const double frontEnd_us = callbackSeconds * 1e6 / FRAMES;
+        std::printf("%s: %.1f us of processor time a frame, %.1f us of it the front end's "
+                    "callbacks\n",
+                    where, total_us, frontEnd_us);
+        EXPECT_LT(total_us, limit_us) << where;
+    };
+    untilStill();
+    perFrame("the information screen, waiting for a key", 2000);
+    toFirstDay();
+    perFrame("the game screen, ticker off", 2000);
+    type("i");
+    run(60);
+    perFrame("the game screen, ticker on", 4000);
 }
 
 // A state taken on the game screen and put back after three more days: the money panel as it
