@@ -151,12 +151,18 @@ struct Answers {
 };
 Answers* answers = nullptr;
 
+// A log line of the core's, written out.
+std::string formatted(const char* format, va_list args) {
+    char line[1024];
+    std::vsnprintf(line, sizeof line, format, args);
+    return line;
+}
+
 // The core's log lines, kept with the messages.
 void logLine(retro_log_level, const char* format, ...) {
-    char line[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    const std::string line = formatted(format, args);
     va_end(args);
     if (answers) answers->log.push_back(line);
 }
@@ -930,10 +936,9 @@ TEST_F(LibretroCore, SaysWhyALoadFails) {
 std::mutex allLogLock;
 std::vector<std::string> allLog;
 void logOfAll(retro_log_level, const char* format, ...) {
-    char line[1024];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof line, format, args);
+    const std::string line = formatted(format, args);
     va_end(args);
     std::lock_guard<std::mutex> lock(allLogLock);
     allLog.push_back(line);

@@ -13,8 +13,6 @@ OUT=$(realpath -m "$4")
 [ -f "$CORE" ] || { echo "FAIL: no core at $2" >&2; exit 1; }
 rm -rf "$OUT"
 mkdir -p "$OUT"
-export WINEPREFIX="$OUT/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-fresh_wine_prefix
+fresh_test_prefix "$OUT"
 cd "$OUT"
 wine "$EXE" "$CORE" "$DATA" "$OUT/frontend" --gtest_brief=1
