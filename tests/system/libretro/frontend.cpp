@@ -54,6 +54,15 @@ void* symbol(void* lib, const char* name) {
 std::string loadError() {
     return "LoadLibrary failed with error " + std::to_string(GetLastError());
 }
+// The process's processor time (Windows' clock() is the wall's).
+double processorSeconds() {
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    auto seconds = [](const FILETIME& t) {
+        return double(uint64_t{t.dwHighDateTime} << 32 | t.dwLowDateTime) * 1e-7;
+    };
+    return seconds(kernel) + seconds(user);
+}
 #else
 void* openLibrary(const std::string& path) {
     return dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -63,6 +72,9 @@ void* symbol(void* lib, const char* name) {
 }
 std::string loadError() {
     return dlerror();
+}
+double processorSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 #endif
 
@@ -223,8 +235,8 @@ bool environment(unsigned cmd, void* data) {
 // count), apart from the core's.
 double callbackSeconds = 0;
 struct CallbackTime {
-    std::clock_t start = std::clock();
-    ~CallbackTime() { callbackSeconds += double(std::clock() - start) / CLOCKS_PER_SEC; }
+    double start = processorSeconds();
+    ~CallbackTime() { callbackSeconds += processorSeconds() - start; }
 };
 
 void video(const void* data, unsigned width, unsigned height, size_t pitch) {
@@ -659,9 +671,9 @@ TEST_F(LibretroCore, CostsLittleProcessorTimeAFrame) {
     constexpr int FRAMES = 1200;
     auto perFrame = [&](const char* where, double limit_us) {
         callbackSeconds = 0;
-        const std::clock_t start = std::clock();
+        const double start = processorSeconds();
         run(FRAMES);
-        const double total_us = double(std::clock() - start) / CLOCKS_PER_SEC * 1e6 / FRAMES;
+        const double total_us = (processorSeconds() - start) * 1e6 / FRAMES;
         const double frontEnd_us = callbackSeconds * 1e6 / FRAMES;
         std::printf("%s: %.1f us of processor time a frame, %.1f us of it the front end's "
                     "callbacks\n",
