@@ -133,6 +133,7 @@ Refusal damagedState{"That state is damaged (figures no game can reach): nothing
 
 // --- files -----------------------------------------------------------------------------------
 
+// Whether the file at `path` holds exactly the bytes the core carries for it.
 bool holds(const fs::path& path, const EmbeddedFile& f) {
     std::vector<uint8_t> kept;
     if (std::FILE* in = std::fopen(path.string().c_str(), "rb")) {
