@@ -33,8 +33,9 @@ done
 source "$here/scripts/need-packages.sh"
 # The runtime packages of SDL2, libpng and zlib of this machine lend their symbols files to the
 # package's dependencies (below); python3-markdown makes the manual's page, as in every build.
+# retroarch-dev brings libretro's own libretro.h, which the core is written against.
 packages=(crossbuild-essential-arm64 qemu-user cmake make dpkg-dev python3 python3-markdown
-  libsdl2-2.0-0 libpng16-16 zlib1g)
+  libsdl2-2.0-0 libpng16-16 zlib1g retroarch-dev)
 [ "$tests" = 1 ] && packages+=(googletest)
 need_packages "${packages[@]}"
 
@@ -174,12 +175,11 @@ echo "The arm64 package is $deb ($(stat -c %s "$deb") bytes)"
 # --- the libretro core ------------------------------------------------------------------------
 
 # The game as a libretro core for arm64 (RetroArch on a board), in a build of its own without
-# the window: build-arm64/stockgame_libretro.so, stripped, with its .info file. It finds the
-# board's libpng and C++ runtime where the board keeps them (no run path into our cache).
+# the window (as libretro's build servers build it): build-arm64/stockgame_libretro.so,
+# stripped, with its .info file. It needs only the board's C and C++ runtimes.
 core="$build/libretro"
-cmake -S "$here" -B "$core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
-  -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_PLATFORMS="headless disk posix libretro" \
-  -DSTOCKGAME_TESTS=OFF -DCMAKE_SKIP_BUILD_RPATH=ON "${werror[@]}" >/dev/null
+cmake -S "$here" -B "$core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DSTOCKGAME_LIBRETRO=ON -DCMAKE_SKIP_BUILD_RPATH=ON "${werror[@]}" >/dev/null
 cmake --build "$core" -j "$jobs" --target stockgame_libretro
 $triplet-strip -o "$build/stockgame_libretro.so" "$core/stockgame_libretro.so"
 cp "$core/stockgame_libretro.info" "$build/"
@@ -189,6 +189,7 @@ echo "The arm64 libretro core is $build/stockgame_libretro.so"
 # emulator against that core.
 if [ "$tests" = 1 ]; then
   ${CMAKE_CXX_COMPILER_LAUNCHER:-} $triplet-g++ -std=c++20 -O1 -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow -Werror \
-    -I"$here" -I"$prefix/include" "$here/tests/system/libretro/frontend.cpp" \
+    -isystem /usr/include/libretro-common -I"$prefix/include" \
+    "$here/tests/system/libretro/frontend.cpp" \
     "$prefix/lib/libgtest.a" -pthread -ldl -o "$build/test_libretro_frontend"
 fi

@@ -17,12 +17,12 @@ for arg in "$@"; do
 done
 
 source "$here/scripts/need-packages.sh"
-need_packages build-essential cmake libpng-dev
+# libretro's own header comes with Debian's retroarch-dev.
+need_packages build-essential cmake retroarch-dev
 jobs="${STOCKGAME_JOBS:-$(nproc)}"
 
-# The POSIX platforms of the game's library and the core's own, without the window and the tests.
-cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-  -DSTOCKGAME_PLATFORMS="headless disk posix libretro" -DSTOCKGAME_TESTS=OFF \
+# The core alone, as libretro's build servers build it.
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTOCKGAME_LIBRETRO=ON \
   ${STOCKGAME_WERROR:+-DSTOCKGAME_WERROR=$STOCKGAME_WERROR} >/dev/null
 cmake --build "$build" -j "$jobs" --target stockgame_libretro
 echo "The core is $build/stockgame_libretro.so, its information $build/stockgame_libretro.info"

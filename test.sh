@@ -13,8 +13,9 @@ source "$here/scripts/need-packages.sh"
 need_packages build-essential cmake libsdl2-dev libx11-dev libpng-dev libgtest-dev \
   xvfb xauth xdotool imagemagick x11-utils clang libclang-rt-14-dev valgrind desktop-file-utils \
   python3 dpkg-dev python3-markdown lintian appstream ccache
-# The libretro core (build-libretro), played by a front end of our own and by Debian's RetroArch.
-need_packages retroarch dbus-daemon
+# The libretro core (build-libretro), written against libretro's own libretro.h (retroarch-dev),
+# played by a front end of our own and by Debian's RetroArch.
+need_packages retroarch retroarch-dev dbus-daemon
 # The browser version (build-web/site), tested in headless Chromium, in headless Firefox over
 # its own WebDriver BiDi (a websocket) and in WebKitGTK's MiniBrowser under Xvfb.
 need_packages emscripten chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver \

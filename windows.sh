@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Windows version: cross-builds stockgame.exe with Debian's MinGW-w64 compilers and makes
 # build-windows/stockgame-1.0.0-windows-x64.zip (the program, its data folder, the player's
-# manual as a page with its pictures, the licences and a README.txt). SDL2, libpng and zlib
+# manual as a page with its pictures, the licences and a README.txt), and the libretro core
+# for RetroArch for Windows, build-windows/stockgame_libretro.dll, in
+# build-windows/stockgame-1.0.0-libretro-windows-x64.zip (the core, its .info, a README.txt
+# and the licences). SDL2, libpng and zlib
 # are built from Debian's own source packages, once, into a cache kept between runs and keyed
 # by their versions:
 # ${STOCKGAME_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/stockgame/windows}. Nothing is
@@ -9,8 +12,9 @@
 #
 #   ./windows.sh           the zip
 #   ./windows.sh --tests   the unit tests too (build-windows/tests/test_*.exe, GoogleTest built
-#                          from Debian's googletest sources into the same cache), warnings
-#                          as errors, as our own builds have them
+#                          from Debian's googletest sources into the same cache) and the
+#                          core's test front end (build-windows/test_libretro_frontend.exe),
+#                          warnings as errors, as our own builds have them
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build="$here/build-windows"
@@ -28,7 +32,9 @@ for arg in "$@"; do
 done
 
 source "$here/scripts/need-packages.sh"
-packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev python3 python3-markdown)
+# retroarch-dev brings libretro's own libretro.h, which the core is written against.
+packages=(g++-mingw-w64-x86-64-posix wine wine64 cmake make dpkg-dev python3 python3-markdown
+  retroarch-dev)
 [ "$tests" = 1 ] && packages+=(googletest)
 need_packages "${packages[@]}"
 
@@ -130,7 +136,11 @@ if [ "$(cat "$build/libraries" 2>/dev/null)" != "$prefix" ]; then
   echo "$prefix" >"$build/libraries"
 fi
 options=(-DSTOCKGAME_TESTS=OFF)
-[ "$tests" = 1 ] && options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
+werror=(-DSTOCKGAME_WERROR=OFF)
+if [ "$tests" = 1 ]; then
+  options=(-DSTOCKGAME_TESTS=ON -DSTOCKGAME_WERROR=ON)
+  werror=(-DSTOCKGAME_WERROR=ON)
+fi
 cmake -S "$here" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$prefix" \
   -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -166,3 +176,46 @@ done
 sed -i 's/$/\r/' "$stage/README.txt" "$stage/LICENCE.txt"
 (cd "$build/zip" && cmake -E tar cf "$build/$name.zip" --format=zip "$name")
 echo "The Windows version is $build/$name.zip ($(stat -c %s "$build/$name.zip") bytes)"
+
+# --- the libretro core ------------------------------------------------------------------------
+
+# The game as a libretro core for RetroArch for Windows, in a build of its own without the
+# window (as libretro's build servers build it): build-windows/stockgame_libretro.dll, stripped,
+# with its .info file. It carries the C and C++ runtimes and winpthreads inside, so it imports
+# only Windows' own DLLs, and exports the retro_* entry points alone.
+core="$build/libretro"
+cmake -S "$here" -B "$core" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DSTOCKGAME_LIBRETRO=ON "${werror[@]}" >/dev/null
+cmake --build "$core" -j "$jobs" --target stockgame_libretro
+x86_64-w64-mingw32-strip -o "$build/stockgame_libretro.dll" "$core/stockgame_libretro.dll"
+cp "$core/stockgame_libretro.info" "$build/"
+
+core_name="stockgame-$version-libretro-windows-x64"
+core_stage="$build/zip-libretro/$core_name"
+rm -rf "$build/zip-libretro" "$build/$core_name.zip"
+mkdir -p "$core_stage/cores" "$core_stage/info"
+cp "$build/stockgame_libretro.dll" "$core_stage/cores/"
+cp "$build/stockgame_libretro.info" "$core_stage/info/"
+sed "s/@VERSION@/$version/g" "$here/packaging/windows/README-libretro.txt" >"$core_stage/README.txt"
+{
+  sed "s/@VERSION@/$version/g" "$here/packaging/windows/LICENCE-libretro.txt"
+  printf '\n\n===== stockgame =====\n\n'
+  cat "$here/LICENSE"
+  printf '\n\n===== MinGW-w64 runtime (winpthreads and the start-up code) =====\n\n'
+  cat /usr/share/doc/mingw-w64-x86-64-dev/copyright
+  printf '\n\n===== GCC runtime libraries (libstdc++, libgcc) =====\n\n'
+  cat /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright
+} >"$core_stage/LICENCE.txt"
+sed -i 's/$/\r/' "$core_stage/README.txt" "$core_stage/LICENCE.txt"
+(cd "$build/zip-libretro" && cmake -E tar cf "$build/$core_name.zip" --format=zip "$core_name")
+echo "The libretro core for Windows is $build/$core_name.zip ($(stat -c %s "$build/$core_name.zip") bytes)"
+
+# The core's test front end (tests/system/libretro/), which the test command runs under Wine
+# against that core.
+if [ "$tests" = 1 ]; then
+  ${CMAKE_CXX_COMPILER_LAUNCHER:-} x86_64-w64-mingw32-g++-posix -std=c++20 -O1 -ffp-contract=off \
+    -Wall -Wextra -Wpedantic -Wshadow -Werror -DNOMINMAX -DWIN32_LEAN_AND_MEAN \
+    -isystem /usr/include/libretro-common -I"$prefix/include" \
+    "$here/tests/system/libretro/frontend.cpp" "$prefix/lib/libgtest.a" -static -pthread \
+    -o "$build/test_libretro_frontend.exe"
+fi

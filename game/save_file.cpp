@@ -66,8 +66,10 @@ class Reader {
     size_t at = 0;
 };
 
+} // namespace
+
 // A file whose calendar or figures no game can reach is not a saved game (random bytes, another
-// program's file): refused, rather than played.
+// program's file, a state rotted on a memory card): refused, rather than played.
 bool couldBeSavedGame(const GameState& g) {
     const bool knownLength =
         g.gameLength == 365 || g.gameLength == 730 || g.gameLength == 1825 || g.gameLength == 3650;
@@ -87,11 +89,15 @@ bool couldBeSavedGame(const GameState& g) {
                                       s.sharesOwned,     s.dividendPerShare};
         for (float v : stockFigures)
             if (!std::isfinite(v)) return false;
+        // the day's starting price, which a slot file leaves to the load to work out
+        if (!std::isfinite(s.previousPrice)) return false;
     }
     for (int i = 1; i <= HISTORY_SIZE; i++)
         if (!std::isfinite(g.priceHistory[static_cast<size_t>(i)])) return false;
-    return true;
+    return std::isfinite(g.goldChange) && std::isfinite(g.oilChange);
 }
+
+namespace {
 
 // The day's starting price of every stock, as it stood when the game was saved: the price less
 // the newest change of its history block, which the day advance wrote from that very price. On

@@ -18,9 +18,12 @@ inline const std::string SLOT_INDEX_FILE = "stock.cfg";
 std::vector<uint8_t> encodeSaveFile(const std::string& name, const GameState& state);
 // Reads a slot file over `state`: only the fields the file holds change, the others keep
 // their values. A file that is not exactly SAVE_FILE_SIZE bytes is refused (false) and
-// nothing changes; so is one whose calendar or figures no game can reach (a day outside the
-// game's length, a number that is not finite).
+// nothing changes; so is one whose game could not be played (couldBeSavedGame).
 bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameState& state);
+// Whether a game's calendar and figures are ones a game can reach: a known length, a day within
+// it, finite money, prices and rates. A slot file and a front end's save state that hold any
+// other are refused by this one check.
+bool couldBeSavedGame(const GameState& game);
 
 // " 0 \r\n" or " 1 \r\n" for each of the four slots.
 std::string slotIndexText();

@@ -3,7 +3,6 @@
 // shows the picture and plays the frame's sound. The game's data travels inside the core and
 // is laid out in the player's folder, <save folder>/stockgame, beside the slots and the score
 // table; nothing goes into the front end's working or system folder.
-#include "platform/libretro/libretro_api.h"
 
 #include "core/game_state.h"
 #include "game/game.h"
@@ -12,9 +11,12 @@
 #include "gfx/keys.h"
 #include "gfx/pad.h"
 #include "platform/libretro/embedded_data.h"
+#include "platform/libretro/keyboard.h"
 #include "platform/libretro/kit_libretro.h"
 #include "platform/libretro/state.h"
 #include "shell/shell.h"
+
+#include <libretro.h>
 
 #include <algorithm>
 #include <array>
@@ -25,9 +27,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <mutex>
+#include <fstream>
+#include <random>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -37,6 +41,15 @@ namespace {
 constexpr char PLAYER_FOLDER[] = "stockgame";
 constexpr char DATA_SUBFOLDER[] = "data";
 constexpr unsigned MESSAGE_FRAMES = 180;
+constexpr unsigned ADVICE_FRAMES = 600;
+constexpr unsigned REPEAT_FRAMES = 10;
+// Another front end laying out the same data may hold a file open for a moment (Windows).
+constexpr int LAY_OUT_ATTEMPTS = 20;
+constexpr auto LAY_OUT_RETRY = std::chrono::milliseconds(50);
+// RetroArch takes most of the game's letters for its hotkeys and the RetroPad until the
+// player hands the keyboard to the game.
+constexpr char FOCUS_ADVICE[] = "stockgame: press Scroll Lock (Game Focus) to give the game the "
+                                "whole keyboard; RetroArch's hotkeys rest until you press it again";
 constexpr int SCREENSHOT_LIMIT = 1000;
 constexpr int POINTER_SPAN = 0x7fff; // the pointer device's -0x7fff..0x7fff across the picture
 constexpr int POINTER_OFF_SCREEN = -0x8000;
@@ -53,9 +66,9 @@ retro_log_printf_t logLine = nullptr;
 bool canDupe = false;
 bool keyboardCallbackTaken = false;
 bool shutdownAsked = false;
+bool focusAdviceDue = false;
 uint64_t shownVersion = ~uint64_t{0};
-uint64_t framesRun = 0, refusedAt = 0;
-bool refusedBefore = false;
+uint64_t framesRun = 0;
 fs::path playerFolder;
 std::array<uint32_t, SCREEN_W * SCREEN_H> picture{};
 std::array<int16_t, 2 * retrokit::AUDIO_FRAMES_PER_FRAME> sound{};
@@ -65,49 +78,132 @@ void say(retro_log_level level, const std::string& text) {
 }
 
 // A line on the front end's screen for a few seconds.
-void tell(const std::string& text) {
-    say(RETRO_LOG_INFO, text);
+void show(const std::string& text, unsigned frames = MESSAGE_FRAMES) {
     if (!environment) return;
-    retro_message m{text.c_str(), MESSAGE_FRAMES};
+    retro_message m{text.c_str(), frames};
     environment(RETRO_ENVIRONMENT_SET_MESSAGE, &m);
 }
 
+// The same line in the front end's log too.
+void tell(const std::string& text, unsigned frames = MESSAGE_FRAMES) {
+    say(RETRO_LOG_INFO, text);
+    show(text, frames);
+}
+
+// --- save states -----------------------------------------------------------------------------
+
+// A request for a state the core refuses, told to the player in its own words, once for a
+// stretch of them. A request repeated within a few frames is the front end's own (rewind asks
+// every frame) and is not told; a refused keep is told a few frames late, so that the keep
+// RetroArch asks for right before each load (to undo the load) is dropped when the load comes.
+struct Refusal {
+    const char* text;
+    bool late;
+    bool asked = false, due = false, toldBefore = false;
+    uint64_t askedAt = 0, toldAt = 0;
+
+    void ask() {
+        const bool repeating = asked && framesRun - askedAt <= REPEAT_FRAMES;
+        asked = true;
+        askedAt = framesRun;
+        due = late && !repeating;
+        if (!late && !repeating) tellOnce();
+    }
+    // The request is over: taken after all, or (a keep) the backup before a load.
+    void forget() { asked = due = false; }
+    void startAgain() { asked = due = toldBefore = false; }
+    // At each frame: a late refusal not repeated meanwhile is told.
+    void settle() {
+        if (!due || framesRun - askedAt <= REPEAT_FRAMES) return;
+        due = false;
+        tellOnce();
+    }
+    void tellOnce() {
+        if (toldBefore && framesRun - toldAt < MESSAGE_FRAMES) return;
+        tell(text);
+        toldBefore = true;
+        toldAt = framesRun;
+    }
+};
+Refusal keepRefused{"A state is kept only on the game screen, with no window open", true};
+Refusal putBackRefused{"A state is put back only on the game screen, with no window open", false};
+Refusal notAState{"That is no state of this game: nothing was put back", false};
+Refusal damagedState{"That state is damaged (figures no game can reach): nothing was put back",
+                     false};
+
 // --- files -----------------------------------------------------------------------------------
+
+// Whether the file at `path` holds exactly the bytes the core carries for it.
+bool holds(const fs::path& path, const EmbeddedFile& f) {
+    std::vector<uint8_t> kept;
+    if (std::FILE* in = std::fopen(path.string().c_str(), "rb")) {
+        kept.resize(f.size + 1);
+        kept.resize(std::fread(kept.data(), 1, kept.size(), in));
+        std::fclose(in);
+    }
+    return kept.size() == f.size && std::equal(kept.begin(), kept.end(), f.bytes);
+}
+
+// One file of the data, whole under a name of this instance's own, then renamed into place: a
+// reader (another front end's game) sees the old file or the new one, never a part. Another
+// instance laying out the same file at the same moment leaves it as this one would, so a
+// rename that fails is fine once the file holds the right bytes.
+bool layOutFile(const fs::path& path, const EmbeddedFile& f, const std::string& ownSuffix,
+                std::string& why) {
+    for (int attempt = 0; attempt < LAY_OUT_ATTEMPTS; attempt++) {
+        if (attempt > 0) std::this_thread::sleep_for(LAY_OUT_RETRY);
+        std::error_code ec;
+        fs::create_directories(path.parent_path(), ec);
+        const fs::path temporary = path.string() + ownSuffix;
+        {
+            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(f.bytes), static_cast<std::streamsize>(f.size));
+            out.close();
+            if (!out) {
+                why = "cannot write " + temporary.string();
+                fs::remove(temporary, ec);
+                continue;
+            }
+        }
+        fs::rename(temporary, path, ec);
+        if (ec) {
+            why = "cannot rename " + temporary.string() + ": " + ec.message();
+            fs::remove(temporary, ec);
+        }
+        if (holds(path, f)) return true;
+    }
+    return false;
+}
 
 // The data the core carries, laid out in the player's folder where it differs from what lies
 // there already (a first start, or a new version of the core): the game reads it by name.
-bool layOutData(const fs::path& folder) {
+bool layOutData(const fs::path& folder, std::string& why) {
+    std::random_device random;
+    const std::string ownSuffix =
+        ".new-" + std::to_string(random()) + "-" + std::to_string(random());
     for (size_t i = 0; i < EMBEDDED_FILE_COUNT; i++) {
         const EmbeddedFile& f = EMBEDDED_FILES[i];
         const fs::path path = folder / f.name;
-        std::vector<uint8_t> kept;
-        if (std::FILE* in = std::fopen(path.string().c_str(), "rb")) {
-            kept.resize(f.size + 1);
-            kept.resize(std::fread(kept.data(), 1, kept.size(), in));
-            std::fclose(in);
-        }
-        if (kept.size() == f.size && std::equal(kept.begin(), kept.end(), f.bytes)) continue;
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-        if (!replaceFile(path.string(), std::vector<uint8_t>(f.bytes, f.bytes + f.size))) {
-            say(RETRO_LOG_ERROR, "stockgame: cannot write " + path.string());
-            return false;
-        }
+        if (!holds(path, f) && !layOutFile(path, f, ownSuffix, why)) return false;
     }
     return true;
 }
 
 // <save folder>/stockgame, made when missing; the system folder stands in for a front end
 // that names no save folder.
-bool choosePlayerFolder() {
+bool choosePlayerFolder(std::string& why) {
     const char* base = nullptr;
     if (!(environment(RETRO_ENVIRONMENT_GET_SAVE_DIRECTORY, &base) && base && *base))
-        if (!(environment(RETRO_ENVIRONMENT_GET_SYSTEM_DIRECTORY, &base) && base && *base))
+        if (!(environment(RETRO_ENVIRONMENT_GET_SYSTEM_DIRECTORY, &base) && base && *base)) {
+            why = "the front end names no save folder";
             return false;
+        }
     playerFolder = fs::path(base) / PLAYER_FOLDER;
     std::error_code ec;
     fs::create_directories(playerFolder, ec);
-    return fs::is_directory(playerFolder, ec);
+    if (fs::is_directory(playerFolder, ec)) return true;
+    why = "cannot make the folder " + playerFolder.string();
+    return false;
 }
 
 // stockgame-000.png, -001, ...: the next number not taken in the player's folder.
@@ -122,133 +218,6 @@ void screenshot() {
             tell("The screenshot could not be written");
         return;
     }
-}
-
-// --- the keyboard ------------------------------------------------------------------------------
-
-// The game's key for a front end's key, "" for keys the game never sees. Keycodes give Enter,
-// Esc, Backspace, the arrows and the keypad (its digits count once whether or not Num Lock also
-// gives them as characters); typed characters give the rest. A front end that gives no
-// characters (a console without a text layer) still types letters, digits and space.
-std::string gameKey(unsigned keycode, uint32_t character, uint16_t mods) {
-    switch (keycode) {
-    case RETROK_RETURN:
-    case RETROK_KP_ENTER:
-        return KEY_ENTER;
-    case RETROK_ESCAPE:
-        return KEY_ESC;
-    case RETROK_BACKSPACE:
-        return KEY_BACKSPACE;
-    case RETROK_UP:
-        return KEY_UP;
-    case RETROK_DOWN:
-        return KEY_DOWN;
-    case RETROK_LEFT:
-        return KEY_LEFT;
-    case RETROK_RIGHT:
-        return KEY_RIGHT;
-    case RETROK_KP_PLUS:
-        return "+";
-    case RETROK_KP_MINUS:
-        return "-";
-    default:
-        break;
-    }
-    if (keycode >= RETROK_KP0 && keycode <= RETROK_KP9)
-        return std::string(1, static_cast<char>('0' + (keycode - RETROK_KP0)));
-    // printable characters of the code page's ASCII half; others have no glyph in the fonts
-    if (character >= 32 && character < 127) return std::string(1, static_cast<char>(character));
-    if (character != 0 || (mods & (RETROKMOD_CTRL | RETROKMOD_ALT))) return "";
-    if (keycode >= RETROK_a && keycode <= RETROK_z) {
-        const bool upper = ((mods & RETROKMOD_SHIFT) != 0) != ((mods & RETROKMOD_CAPSLOCK) != 0);
-        const char c = static_cast<char>(keycode);
-        return std::string(1, upper ? static_cast<char>(c - 'a' + 'A') : c);
-    }
-    if ((keycode >= RETROK_0 && keycode <= RETROK_9) || keycode == RETROK_SPACE ||
-        keycode == RETROK_PLUS || keycode == RETROK_MINUS)
-        return std::string(1, static_cast<char>(keycode));
-    return "";
-}
-
-struct KeyEvent {
-    bool down;
-    unsigned keycode;
-    uint32_t character;
-    uint16_t mods;
-};
-
-// The callback may come whenever the front end reads its events; the events wait here for
-// the next frame.
-std::mutex keyEventsLock;
-std::vector<KeyEvent> keyEvents;
-std::array<bool, RETROK_LAST> keyDown{};
-bool keyEventSeen = false;
-
-void onKey(bool down, unsigned keycode, uint32_t character, uint16_t mods) {
-    std::lock_guard<std::mutex> lock(keyEventsLock);
-    keyEvents.push_back({down, keycode, character, mods});
-}
-
-bool waitingInBuffer(const std::string& key) {
-    return std::find(kit::keyBuffer.begin(), kit::keyBuffer.end(), key) != kit::keyBuffer.end();
-}
-
-// A key held repeats as the front end repeats it, but a repeat is dropped while the same key
-// still waits in the buffer, so a screen slower than the repeat stops at the key's release.
-bool takeKey(const KeyEvent& e) {
-    const bool known = e.keycode != RETROK_UNKNOWN && e.keycode < RETROK_LAST;
-    const bool repeat = known && e.down && keyDown[e.keycode];
-    if (known) keyDown[e.keycode] = e.down;
-    if (!e.down) return false;
-    if (e.keycode == RETROK_F12) {
-        if (!repeat) screenshot();
-        return false;
-    }
-    const std::string key = gameKey(e.keycode, e.character, e.mods);
-    if (key.empty() || (repeat && waitingInBuffer(key))) return false;
-    kit::pushKey(key);
-    return true;
-}
-
-// Keys the polled keyboard is asked about, for a front end without the keyboard callback.
-std::vector<unsigned> polledKeys() {
-    std::vector<unsigned> keys = {RETROK_RETURN,  RETROK_KP_ENTER, RETROK_ESCAPE, RETROK_BACKSPACE,
-                                  RETROK_UP,      RETROK_DOWN,     RETROK_LEFT,   RETROK_RIGHT,
-                                  RETROK_KP_PLUS, RETROK_KP_MINUS, RETROK_SPACE,  RETROK_PLUS,
-                                  RETROK_MINUS,   RETROK_F12};
-    for (unsigned k = RETROK_a; k <= RETROK_z; k++) keys.push_back(k);
-    for (unsigned k = RETROK_0; k <= RETROK_9; k++) keys.push_back(k);
-    for (unsigned k = RETROK_KP0; k <= RETROK_KP9; k++) keys.push_back(k);
-    return keys;
-}
-
-bool readKeyboard() {
-    bool any = false;
-    std::vector<KeyEvent> events;
-    {
-        std::lock_guard<std::mutex> lock(keyEventsLock);
-        events.swap(keyEvents);
-    }
-    if (!events.empty()) keyEventSeen = true;
-    for (const KeyEvent& e : events) any = takeKey(e) || any;
-    if (keyboardCallbackTaken && keyEventSeen) return any;
-    // no callback: the keyboard's state, a press wherever a key went down since the last frame
-    static const std::vector<unsigned> keys = polledKeys();
-    constexpr unsigned LSHIFT = 304, RSHIFT = 303;
-    const bool shift = inputState(0, RETRO_DEVICE_KEYBOARD, 0, LSHIFT) ||
-                       inputState(0, RETRO_DEVICE_KEYBOARD, 0, RSHIFT);
-    for (unsigned k : keys) {
-        const bool down = inputState(0, RETRO_DEVICE_KEYBOARD, 0, k) != 0;
-        if (down == keyDown[k]) continue;
-        keyDown[k] = down;
-        if (!down) continue;
-        const std::string key = gameKey(k, 0, shift ? RETROKMOD_SHIFT : 0);
-        if (k == RETROK_F12) screenshot();
-        if (key.empty()) continue;
-        kit::pushKey(key);
-        any = true;
-    }
-    return any;
 }
 
 // --- the mouse, the touch screen and the pad -------------------------------------------------
@@ -314,18 +283,19 @@ struct PadBinding {
     const char* description;
 };
 
-// The RetroPad's buttons by their place, as the kit's one mapping names them (gfx/pad.h).
+// The RetroPad's buttons by their place, as the kit's one mapping names them (gfx/pad.h), each
+// name within the 16 characters RetroArch's RGUI shows of it.
 const PadBinding PAD[] = {
-    {RETRO_DEVICE_ID_JOYPAD_B, kit::PadButton::SOUTH, "Left button (click)"},
+    {RETRO_DEVICE_ID_JOYPAD_B, kit::PadButton::SOUTH, "Click"},
     {RETRO_DEVICE_ID_JOYPAD_A, kit::PadButton::EAST, "Right button"},
     {RETRO_DEVICE_ID_JOYPAD_Y, kit::PadButton::WEST, "Next day (N)"},
     {RETRO_DEVICE_ID_JOYPAD_X, kit::PadButton::NORTH, "Newspaper (J)"},
-    {RETRO_DEVICE_ID_JOYPAD_L, kit::PadButton::L1, "First page of the list"},
-    {RETRO_DEVICE_ID_JOYPAD_R, kit::PadButton::R1, "Second page of the list"},
+    {RETRO_DEVICE_ID_JOYPAD_L, kit::PadButton::L1, "List page 1"},
+    {RETRO_DEVICE_ID_JOYPAD_R, kit::PadButton::R1, "List page 2"},
     {RETRO_DEVICE_ID_JOYPAD_L2, kit::PadButton::L2, "Loan (L)"},
     {RETRO_DEVICE_ID_JOYPAD_R2, kit::PadButton::R2, "Deposit (D)"},
     {RETRO_DEVICE_ID_JOYPAD_L3, kit::PadButton::L3, "Withdraw (W)"},
-    {RETRO_DEVICE_ID_JOYPAD_R3, kit::PadButton::R3, "Trade by number (Space)"},
+    {RETRO_DEVICE_ID_JOYPAD_R3, kit::PadButton::R3, "Trade by number"},
     {RETRO_DEVICE_ID_JOYPAD_SELECT, kit::PadButton::SELECT, "Esc"},
     {RETRO_DEVICE_ID_JOYPAD_START, kit::PadButton::START, "Enter"},
     {RETRO_DEVICE_ID_JOYPAD_UP, kit::PadButton::UP, "Pointer up"},
@@ -364,17 +334,15 @@ void describeInput() {
     std::vector<retro_input_descriptor> d;
     for (const PadBinding& b : PAD) d.push_back({0, RETRO_DEVICE_JOYPAD, 0, b.id, b.description});
     d.push_back({0, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_X,
-                 "Pointer left and right"});
+                 "Pointer across"});
     d.push_back({0, RETRO_DEVICE_ANALOG, RETRO_DEVICE_INDEX_ANALOG_LEFT, RETRO_DEVICE_ID_ANALOG_Y,
-                 "Pointer up and down"});
+                 "Pointer up/down"});
     d.push_back({0, 0, 0, 0, nullptr});
     environment(RETRO_ENVIRONMENT_SET_INPUT_DESCRIPTORS, d.data());
 }
 
 void forgetInput() {
-    std::lock_guard<std::mutex> lock(keyEventsLock);
-    keyEvents.clear();
-    keyDown.fill(false);
+    retrokeys::forgetKeys();
     padDown.fill(false);
     stickX = stickY = 0;
     mouseHeld = touchHeld = 0;
@@ -457,24 +425,27 @@ void retro_get_system_av_info(retro_system_av_info* info) {
 void retro_set_controller_port_device(unsigned, unsigned) {}
 
 bool retro_load_game(const retro_game_info*) {
+    // a load that fails says why, in the front end's log and on its screen
+    auto fail = [](const std::string& why) {
+        say(RETRO_LOG_ERROR, "stockgame cannot start: " + why);
+        show("stockgame cannot start: " + why);
+        return false;
+    };
     int format = RETRO_PIXEL_FORMAT_XRGB8888;
-    if (!environment(RETRO_ENVIRONMENT_SET_PIXEL_FORMAT, &format)) {
-        say(RETRO_LOG_ERROR, "stockgame: the front end shows no XRGB8888 pictures");
-        return false;
-    }
-    if (!choosePlayerFolder()) {
-        say(RETRO_LOG_ERROR, "stockgame: the front end names no save folder");
-        return false;
-    }
-    if (!layOutData(playerFolder / DATA_SUBFOLDER)) return false;
+    if (!environment(RETRO_ENVIRONMENT_SET_PIXEL_FORMAT, &format))
+        return fail("the front end shows no XRGB8888 pictures");
+    std::string why;
+    if (!choosePlayerFolder(why)) return fail(why);
+    if (!layOutData(playerFolder / DATA_SUBFOLDER, why)) return fail(why);
     environment(RETRO_ENVIRONMENT_GET_CAN_DUPE, &canDupe);
     describeInput();
-    retro_keyboard_callback keyboard{onKey};
+    retro_keyboard_callback keyboard{retrokeys::keyEvent};
     keyboardCallbackTaken = environment(RETRO_ENVIRONMENT_SET_KEYBOARD_CALLBACK, &keyboard);
-    keyEventSeen = false;
     uint64_t quirks = RETRO_SERIALIZATION_QUIRK_INCOMPLETE;
     environment(RETRO_ENVIRONMENT_SET_SERIALIZATION_QUIRKS, &quirks);
     say(RETRO_LOG_INFO, "stockgame: the player's files are in " + playerFolder.string());
+    focusAdviceDue = true;
+    for (Refusal* r : {&keepRefused, &putBackRefused, &notAState, &damagedState}) r->startAgain();
     startProgram();
     return true;
 }
@@ -494,8 +465,15 @@ void retro_reset(void) {
 
 void retro_run(void) {
     framesRun++;
+    if (focusAdviceDue) {
+        focusAdviceDue = false;
+        tell(FOCUS_ADVICE, ADVICE_FRAMES);
+    }
+    keepRefused.settle();
     pollInput();
-    bool input = readKeyboard();
+    bool input = retrokeys::readKeyboard(
+        !keyboardCallbackTaken,
+        [](unsigned key) { return inputState(0, RETRO_DEVICE_KEYBOARD, 0, key) != 0; }, screenshot);
     input = readPointing() || input;
     input = readPad() || input;
     if (input) retrokit::inputArrived();
@@ -525,21 +503,22 @@ size_t retro_serialize_size(void) {
 
 namespace {
 
-// Once for a stretch of refusals: a front end that asks every frame (run-ahead, rewind) is
-// not answered by a line on every frame.
-void refuse(const std::string& text) {
-    if (!refusedBefore || framesRun - refusedAt >= MESSAGE_FRAMES) tell(text);
-    refusedBefore = true;
-    refusedAt = framesRun;
+// Why the front end asks for a state, where it says: a state for run-ahead or netplay is the
+// front end's own business, and its refusal is not the player's to read.
+bool askedByThePlayer() {
+    int context = RETRO_SAVESTATE_CONTEXT_NORMAL;
+    return !environment(RETRO_ENVIRONMENT_GET_SAVESTATE_CONTEXT, &context) ||
+           context == RETRO_SAVESTATE_CONTEXT_NORMAL;
 }
 
 } // namespace
 
 bool retro_serialize(void* data, size_t size) {
     if (!stateCanBeTaken()) {
-        refuse("A state is kept only on the game screen, with no window open");
+        if (askedByThePlayer()) keepRefused.ask();
         return false;
     }
+    keepRefused.forget();
     const std::vector<uint8_t> state = takeState();
     if (state.size() > size) return false;
     std::memcpy(data, state.data(), state.size());
@@ -548,15 +527,24 @@ bool retro_serialize(void* data, size_t size) {
 }
 
 bool retro_unserialize(const void* data, size_t size) {
+    // a keep asked for just before was the front end's backup of the game it replaces
+    keepRefused.forget();
+    const bool player = askedByThePlayer();
     if (!stateCanBeTaken()) {
-        refuse("A state is put back only on the game screen, with no window open");
+        if (player) putBackRefused.ask();
         return false;
     }
-    if (!putBackState(static_cast<const uint8_t*>(data), size)) {
-        refuse("That is no state of this game");
+    switch (putBackState(static_cast<const uint8_t*>(data), size)) {
+    case PutBack::DONE:
+        return true;
+    case PutBack::NOT_A_STATE:
+        if (player) notAState.ask();
+        return false;
+    case PutBack::UNREACHABLE:
+        if (player) damagedState.ask();
         return false;
     }
-    return true;
+    return false;
 }
 
 void retro_cheat_reset(void) {}

@@ -152,7 +152,7 @@ struct LibretroBackend final : kit::Backend {
 
     std::array<std::string, 3> builtWith() const override {
         return {"In a libretro front end: frames,", "sound and input from the front end",
-                "Licence and notes: see README.md"};
+                "Notes: Core Information, README.txt"};
     }
 };
 

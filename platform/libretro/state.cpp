@@ -13,6 +13,7 @@
 #include "platform/libretro/kit_libretro.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -121,6 +122,16 @@ void readRest(Reader& r, GameState& g) {
     g.dividendStock = r.i16();
 }
 
+// What a state keeps beside the game's record: the switches the game screen reads, its
+// clock and calibration as a running game has them.
+bool playable(const GameState& g, int16_t mode, double speed, const retrokit::Clock& c) {
+    const bool switches = (g.tickerMode == 1 || g.tickerMode == 2) && g.listPage >= 0 &&
+                          g.listPage <= 2 && std::isfinite(g.autoNewspaper);
+    const bool clock = std::isfinite(c.base_s) && std::isfinite(c.game_s) &&
+                       std::isfinite(c.pauseEnd_s) && c.game_s >= c.base_s;
+    return switches && clock && mode >= 0 && std::isfinite(speed) && speed > 0;
+}
+
 void writePointer(Writer& w) {
     const kit::Pointer& p = kit::pointer;
     w.u8(p.shown);
@@ -178,17 +189,19 @@ std::vector<uint8_t> takeState() {
     return bytes;
 }
 
-bool putBackState(const uint8_t* bytes, size_t size) {
+PutBack putBackState(const uint8_t* bytes, size_t size) {
     Reader r(bytes, size);
     char magic[sizeof MAGIC] = {};
     r.raw(magic, sizeof magic);
-    if (!r.ok() || std::memcmp(magic, MAGIC, sizeof MAGIC) != 0) return false;
+    if (!r.ok() || std::memcmp(magic, MAGIC, sizeof MAGIC) != 0) return PutBack::NOT_A_STATE;
     std::vector<uint8_t> record(SAVE_FILE_SIZE);
     r.raw(record.data(), record.size());
-    // read whole into copies first, and handed over only when every part was there
+    if (!r.ok()) return PutBack::NOT_A_STATE;
+    // read whole into copies first, and handed over only when every part was there and the
+    // game is one a game can reach, by the checks a slot file gets
     GameState g = game;
     std::string name;
-    if (!r.ok() || !decodeSaveFile(record, name, g)) return false;
+    if (!decodeSaveFile(record, name, g)) return PutBack::UNREACHABLE;
     readRest(r, g);
     const int16_t mode = r.i16();
     const bool scored = r.u8() != 0;
@@ -206,7 +219,8 @@ bool putBackState(const uint8_t* bytes, size_t size) {
     const bool display = r.u8() != 0;
     const bool graphics = r.u8() != 0;
     const kit::Pointer pointer = readPointer(r);
-    if (!r.ok()) return false;
+    if (!r.ok()) return PutBack::NOT_A_STATE;
+    if (!couldBeSavedGame(g) || !playable(g, mode, speed, c)) return PutBack::UNREACHABLE;
 
     game = std::move(g);
     ProgramMode = mode;
@@ -221,5 +235,5 @@ bool putBackState(const uint8_t* bytes, size_t size) {
     kit::pointer = pointer;
     kit::keyBuffer.clear();
     kit::touched();
-    return true;
+    return PutBack::DONE;
 }

@@ -207,3 +207,30 @@ TEST(SaveFileLoad, RefusesFiguresNoGameCanReach) {
         EXPECT_EQ(into.dayNumber, day);
     }
 }
+
+// The same check for what a slot file leaves out but a front end's save state keeps: a game in
+// play passes, and one with a figure of those no game can reach does not.
+TEST(SaveFileLoad, CouldBeSavedGameChecksWhatASlotLeavesOut) {
+    resetProgramState();
+    setUpGameInPlay();
+    EXPECT_TRUE(couldBeSavedGame(game));
+    const struct {
+        const char* what;
+        void (*damage)(GameState&);
+    } cases[] = {
+        {"a day's starting price not a number",
+         [](GameState& g) { g.stock[7].previousPrice = std::numeric_limits<double>::quiet_NaN(); }},
+        {"the gold's move infinite",
+         [](GameState& g) { g.goldChange = std::numeric_limits<float>::infinity(); }},
+        {"the oil's move not a number",
+         [](GameState& g) { g.oilChange = std::numeric_limits<float>::quiet_NaN(); }},
+        {"cash infinite", [](GameState& g) { g.cash = -std::numeric_limits<double>::infinity(); }},
+        {"day beyond the game", [](GameState& g) { g.dayNumber = g.gameLength + 2; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameState damaged = game;
+        c.damage(damaged);
+        EXPECT_FALSE(couldBeSavedGame(damaged));
+    }
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Debian's RetroArch runs the core with no content under Xvfb, with a home and a config of this
 # test's own: its picture of the core's own frame after two seconds is the information screen,
-# the very picture our own front end shows at that frame; the player's folder is made in the
-# save folder, and nothing lands in the system folder.
+# the very picture our own front end shows at that frame, and the core's own PNG of it (F12);
+# RetroArch shows the core's one notice of Game Focus; the player's folder is made in the save
+# folder, and nothing lands in the system folder.
 # Usage: retroarch.sh <core> <our front end> <data folder> <output folder>
 set -euo pipefail
 core=$1 frontend=$2 data=$3 out=$4
@@ -56,6 +57,9 @@ DISPLAY=":$(head -1 "$out/display")" HOME="$out/home" XDG_CONFIG_HOME="$out/home
   --max-frames-ss-path="$out/retroarch.png" -v >"$out/retroarch.log" 2>&1 || status=$?
 [ "$status" = 0 ] || fail "retroarch ended with status $status"
 grep -q "SET_SUPPORT_NO_GAME: yes" "$out/retroarch.log" || fail "the core did not offer to run without content"
+# one notice among RetroArch's own: Scroll Lock hands the keyboard to the game
+[ "$(grep -c 'SET_MESSAGE: .*Scroll Lock (Game Focus)' "$out/retroarch.log")" = 1 ] ||
+  fail "RetroArch was not told once of Scroll Lock (Game Focus)"
 [ -f "$out/retroarch.png" ] || fail "no picture of the core's frame"
 [ -d "$out/home/saves/stockgame" ] || fail "no stockgame folder in the save folder"
 [ -z "$(ls -A "$out/home/system")" ] || fail "files in the system folder: $(ls "$out/home/system")"
@@ -68,4 +72,9 @@ size=$(identify -format '%wx%h' "$out/retroarch.png")
 convert "$out/retroarch.png" rgb:"$out/retroarch.rgb"
 cmp -s "$out/retroarch.rgb" "$out/ours/first_screen.rgb" ||
   fail "RetroArch shows another first screen than our own front end (see $out)"
+# the core's own PNG of that screen (F12), read by ImageMagick
+convert "$out/ours/AnswersTheFrontEnd/saves/stockgame/stockgame-000.png" rgb:"$out/f12.rgb" ||
+  fail "the core's screenshot is no PNG ImageMagick reads"
+cmp -s "$out/f12.rgb" "$out/ours/first_screen.rgb" ||
+  fail "the core's screenshot differs from the picture it showed (see $out)"
 echo "RetroArch shows the same first screen as our front end"

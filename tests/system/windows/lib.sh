@@ -68,3 +68,11 @@ start_windows_game() {
     xdotool windowfocus --sync "$WID" 2>/dev/null || true
     note "window $WID, game pid $GAME_PID"
 }
+
+# fresh_test_prefix <output folder>: a Wine prefix made fresh in <output folder>/wine for a test
+# program run without a window, removed again on exit with the programs it started.
+fresh_test_prefix() {
+    export WINEPREFIX="$1/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    trap 'wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    fresh_wine_prefix
+}
