@@ -297,7 +297,7 @@ const PadBinding PAD[] = {
     {RETRO_DEVICE_ID_JOYPAD_L3, kit::PadButton::L3, "Withdraw (W)"},
     {RETRO_DEVICE_ID_JOYPAD_R3, kit::PadButton::R3, "Trade by number"},
     {RETRO_DEVICE_ID_JOYPAD_SELECT, kit::PadButton::SELECT, "Esc"},
-    {RETRO_DEVICE_ID_JOYPAD_START, kit::PadButton::START, "Enter"},
+    {RETRO_DEVICE_ID_JOYPAD_START, kit::PadButton::START, "OK / Enter"},
     {RETRO_DEVICE_ID_JOYPAD_UP, kit::PadButton::UP, "Pointer up"},
     {RETRO_DEVICE_ID_JOYPAD_DOWN, kit::PadButton::DOWN, "Pointer down"},
     {RETRO_DEVICE_ID_JOYPAD_LEFT, kit::PadButton::LEFT, "Pointer left"},
