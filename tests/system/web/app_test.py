@@ -295,6 +295,11 @@ def update(site, data, out):
                     break
                 raise Failure(f"the next start of the new version finds no worker keeping the "
                               f"site within {TIMEOUT_S} s ({kept_state(b)})")
+            # Left again before the next start, as a player leaves it: the waiting version
+            # takes over only while no page of the old one is open, and a page opened over the
+            # last one overlaps it (on a busy machine the closed tab can still be going when
+            # the first start comes, and then every start finds the old version's page open).
+            b.open("about:blank")
             time.sleep(0.5)
         names = set(new["files"])
         strays = [n for n in fetched if n not in names]
