@@ -2,24 +2,27 @@
 """One session of a cross-port test in the browser's page, in headless Chromium (the drivers
 of tests/system/web/browser.py): the files of <in folder> kept in the site's storage before
 the page opens, the steps of <steps file> (trade.steps says how they read) played from
-switch-on, and the files the page keeps afterwards (game*.sav, stock.cfg) written into
-<result folder>.
+switch-on, and the files the page keeps afterwards (game*.sav, stock.cfg), as the page's
+backup (Saves, Back up) gives them to the player, written into <result folder>.
 
   browser_port.py <site> <data> <out> <in folder> <steps file> <result folder>
 
-The files go in and come out through two functions, put_files and kept_files: today they
-reach the site's storage (IndexedDB) themselves; once the page backs its files up and takes
-them back, they are the place to do it as a player does.
+The files go into the site's storage (IndexedDB) before the page opens (put_files); they come
+out through the page's backup, once the storage holds what the page wrote last (kept_files),
+and the backup must hold exactly what the storage does.
 """
 
 import base64
+import io
 import os
 import shutil
 import sys
 import time
+import zipfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "web"))
+import backup_test  # noqa: E402
 from browser import DOWN, ENTER, TIMEOUT_S, Browser, Failure, Site, crop, note  # noqa: E402
 
 KEYS = {"space": " ", "Return": ENTER, "Down": DOWN, "plus": "+"}
@@ -131,12 +134,18 @@ def main(site_folder, data, out, given, steps, result):
         with open(os.path.join(given, name), "rb") as f:
             files[name] = f.read()
     site = Site(site_folder)
-    b = Browser(out)
+    b = Browser(out, before_page=backup_test.HOOKS)
     try:
         put_files(b, site, files)
         b.open(site.url)
         play_steps(b, steps)
-        kept = kept_files(b)
+        stored = kept_files(b)
+        name, zipped = backup_test.back_up(b)
+        with zipfile.ZipFile(io.BytesIO(zipped)) as z:
+            kept = {n: z.read(n) for n in z.namelist()}
+        if kept != stored:
+            raise Failure(f"the backup {name} holds {sorted(kept)}, not the files stored "
+                          f"({sorted(stored)}) as they are")
     finally:
         b.close()
         site.close()
