@@ -10,7 +10,7 @@
 // Usage: core_host <core .so> <in folder> <steps file> <work folder> <result folder>
 // The save folder is <work>/saves; the files of <in folder> go into its stockgame folder
 // first, and its game*.sav and stock.cfg into <result folder> at the end.
-#include "platform/libretro/libretro_api.h"
+#include <libretro.h>
 
 #include <dlfcn.h>
 
