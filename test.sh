@@ -62,7 +62,7 @@ STOCKGAME_JOBS="$jobs" STOCKGAME_WERROR=ON "$here/libretro.sh" --build-only >/de
 
 # The Windows version (build-windows: the zip, and the unit tests cross-built), run under Wine.
 STOCKGAME_JOBS="$jobs" "$here/windows.sh" --tests >/dev/null
-windows_zip=$(ls "$here"/build-windows/stockgame-[0-9]*-windows-x64.zip) # the game, not its core
+windows_zip=$(ls "$here"/build-windows/stockgame-*-windows-x64.zip | grep -v -- -libretro-) # the game, not its core
 
 # The arm64 version (build-arm64: the package, and the unit tests cross-built), run under qemu.
 STOCKGAME_JOBS="$jobs" "$here/arm64.sh" --tests >/dev/null
