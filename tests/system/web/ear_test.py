@@ -5,14 +5,14 @@ each announcement held against what the screen shows and what the game kept.
   ear_test.py ear <site> <data> <out>          in Chromium, from the accessibility tree
                                                (DevTools' Accessibility domain): the picture's
                                                role, label and focus, the page's buttons
-                                               reached by Tab, then the walk below
+                                               reached by Shift+Tab, then the walk below
   ear_test.py firefox_ear <site> <data> <out>  the walk in Firefox, from the live region's text
   ear_test.py webkit_ear <site> <data> <out>   the walk in WebKit, from the live region's text
 
 The walk: the first screens, a new game, a purchase by number (Space, the number, Enter, +,
-B), the whole screen by F2 (twice), the next day, the newspaper, days until the weekly bill
-(O closes it), a save into slot 1 by name. What the region says on each screen is kept in
-<out>/said.txt, the screens as PNG files beside it.
+B), the whole screen by F2 (twice), the ticker running (nothing said), the next day, the
+newspaper, days until the weekly bill (O closes it), a save into slot 1 by name. What the
+region says on each screen is kept in <out>/said.txt, the screens read as PNG files beside it.
 """
 
 import os
@@ -24,7 +24,8 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import browser  # noqa: E402
-from browser import ENTER, TIMEOUT_S, Browser, Failure, Keys, note, read_text  # noqa: E402
+from browser import (ENTER, TIMEOUT_S, ActionChains, Browser, Failure, Keys, note,  # noqa: E402
+                     read_text)
 from web_test import run  # noqa: E402
 
 # The money panel's day and cash as the game draws them: place and colours (on the panel's 21).
@@ -167,7 +168,7 @@ def has(text):
 
 
 def row(lines, number):
-    """The words of the company row `number` ("01") in an announcement."""
+    """The words of the company row `number` ("01") in an announcement, from its number on."""
     for line in lines:
         w = line.split()
         if number in w:
@@ -189,17 +190,20 @@ def walk(b, region, data, out):
         said_in(cash, day1, "the cash shown")
         said_in(cash, skill, "the first skill's starting cash")
         said_in(w.shown(DAY_TEXT), day1, "the day shown")
+        # the first company's name, and its price and shares on the market: the figures after
+        # its number
         first = row(day1, FIRST_ROW)
-        name, on_market = first[1], int(first[next(i for i, v in enumerate(first)
-                                                 if i > 1 and money(v) is not None) + 1])
+        name = first[1]
+        price, on_market = [v for v in first[1:] if money(v) is not None][:2]
 
         note("a purchase by number: Space, 1, Enter, + and B")
         w.hear("stock number", " ", has("stock number"))
         said_in("1", w.hear("stock number typed", "1", has("1")), "the number typed")
         dialog = w.hear("trade dialog", ENTER, has(name))
         said_in(cash, dialog, "the cash shown")
+        said_in(price, dialog, "the price on the list")
         said_in(str(SHARES_STEP), w.hear("quantity", "+", has(str(SHARES_STEP))), "the quantity")
-        bought = w.hear("bought", "b", has(str(on_market - SHARES_STEP)))
+        bought = w.hear("bought", "b", has(str(int(on_market) - SHARES_STEP)))
         cash = w.shown(CASH_TEXT)
         said_in(cash, bought, "the cash after the purchase")
 
@@ -209,9 +213,14 @@ def walk(b, region, data, out):
         if w.hear("the whole screen again (F2)", Keys.F2, has("trading floor")) != whole:
             raise Failure("F2 a second time said another screen")
 
+        note("the ticker: its moving strip is nothing new")
+        w.hear("ticker on", "i", None)
+        w.hear("ticker running", quiet=True)
+        w.hear("ticker off", "i", None)
+
         day = next_day(w)
         said_in(day, w.hear("newspaper", "j", has("news")), "the day")
-        w.hear("newspaper closed", " ", quiet=True)
+        w.hear("newspaper closed", " ", None)
         said_in(w.shown(CASH_TEXT), w.hear("back on the game screen (F2)", Keys.F2,
                                            has("trading floor")), "the cash shown")
 
@@ -224,7 +233,8 @@ def walk(b, region, data, out):
         else:
             raise Failure(f"no weekly bill in {WEEK} days")
         said = words(day)
-        total = next(money(v) for v in said[said.index("TOTAL"):] if money(v) is not None)
+        at = next(i for i, v in enumerate(said) if v.upper().startswith("TOTAL"))
+        total = next(money(v) for v in said[at:] if money(v) is not None)
         after = w.hear("the bill closed", "o", lambda _: True)
         cash = w.shown(CASH_TEXT)
         if abs(before - total - money(cash)) > 0.011:
@@ -291,6 +301,17 @@ def ear(site, data, out):
         buttons = {n.get("name", {}).get("value") for n in nodes if role(n) == "button"}
         if not {"Full screen", "Keys", "Saves"} <= buttons:
             raise Failure(f"the page's buttons in the tree are {buttons}")
+        # Shift+Tab from the picture reaches the page's buttons, Tab comes back
+        for shift, expected in [(True, "button"), (False, "application")]:
+            keys = ActionChains(b.driver)
+            (keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT) if shift
+             else keys.send_keys(Keys.TAB)).perform()
+            focused = [role(n) for n in tree.nodes()
+                       if prop(n, "focused") is True and role(n) != "RootWebArea"]
+            if focused != [expected]:
+                raise Failure(f"after {'Shift+' if shift else ''}Tab the focus is on {focused}, "
+                              f"not a {expected}")
+        note("Shift+Tab from the picture: a page's button; Tab: the picture again")
         walk(b, tree, data, out)
     finally:
         for line in b.console():
