@@ -206,6 +206,8 @@ def walk(b, region, data, out):
         bought = w.hear("bought", "b", has(str(int(on_market) - SHARES_STEP)))
         cash = w.shown(CASH_TEXT)
         said_in(cash, bought, "the cash after the purchase")
+        # said once: the screen waiting for the next key says nothing again
+        w.hear("waiting", quiet=True)
 
         note("F2: the whole screen, and again")
         whole = w.hear("the whole screen (F2)", Keys.F2, has("trading floor"))
