@@ -14,6 +14,9 @@
 //                                   once it has gone on
 //   Module.page.rightTouchTaken()   the next finger on the picture, made the right button by
 //                                   the bar's key, came: the key is shown as not set again
+//   Module.page.announce(lines)     the screen's words for a screen reader, a list of lines:
+//                                   what changed since the last key or click (each change
+//                                   once), or the whole screen (the page's key, F2)
 //   Module.files (files.js)         the game's own files: store(path, bytes) resolves 0 when
 //                                   kept, 1 when not; refresh() resolves true when another tab
 //                                   (or the page's restore) changed any; takeTurn() and
@@ -167,6 +170,10 @@ mergeInto(LibraryManager.library, {
 
   kitRightTouchTaken: function() {
     if (Module.page) Module.page.rightTouchTaken();
+  },
+
+  kitAnnounce: function(lines) {
+    if (Module.page && Module.page.announce) Module.page.announce(UTF8ToString(lines).split('\n'));
   },
 
   // The screen as a PNG made by the browser's own encoder, offered as a download.

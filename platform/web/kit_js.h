@@ -20,6 +20,8 @@ void kitToggleFullscreen();
 void kitEnded(int status);
 void kitWaitsOnFirstScreen(int waiting);
 void kitRightTouchTaken();
+// the screen's words for screen readers, lines split by '\n'
+void kitAnnounce(const char* lines);
 // the page's gamepads (pad.js), read while one is connected
 void kitPadStart();
 void kitPadStop();

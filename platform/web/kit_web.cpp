@@ -1,7 +1,8 @@
 // The game in a browser tab: the 320x200 frame through the colour registers into the page's
 // canvas (the pointer painted in, as the window paints it), keys from the whole page and the
-// mouse over the canvas, the bell through Web Audio. Waiting hands the tab back to the browser
-// until input arrives or the next frame is due, so a waiting screen costs next to nothing.
+// mouse over the canvas, the bell through Web Audio, the screen's words into the page's region
+// that screen readers read. Waiting hands the tab back to the browser until input arrives or
+// the next frame is due, so a waiting screen costs next to nothing.
 #include "platform/web/kit_web.h"
 
 #include "gfx/backend.h"
@@ -9,6 +10,7 @@
 #include "gfx/keys.h"
 #include "gfx/pad.h"
 #include "gfx/waiting.h"
+#include "gfx/words.h"
 #include "platform/web/kit_js.h"
 
 #include <emscripten.h>
@@ -146,6 +148,36 @@ int16_t buttonBit(unsigned short domButton) {
 }
 
 int screenshotCount = 0;
+
+// --- the screen's words ---------------------------------------------------------------------
+
+// The lines as the page says them: one a line, the printable characters of the code page's
+// ASCII half; the fonts' signs and every other character stand as spaces.
+std::string pageLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text += '\n';
+        for (const char c : line) text += c >= 32 && c < 127 ? c : ' ';
+    }
+    return text;
+}
+
+// What changed on the screen after a key or a click goes to the page's live region, once: the
+// kit hands it over only when the words kept changed.
+struct PageAnnouncer final : kit::Announcer {
+    void announce(const std::vector<std::string>& lines) override {
+        kitAnnounce(pageLines(lines).c_str());
+    }
+};
+
+PageAnnouncer announcer;
+
+// The page's own key (F2, which the game does not use): the whole screen, said again even when
+// nothing changed.
+void sayWholeScreen() {
+    const std::vector<std::string> lines = kit::screenLines();
+    if (!lines.empty()) kitAnnounce(pageLines(lines).c_str());
+}
 
 struct WebBackend final : kit::Backend {
     double startMs = 0;
@@ -327,6 +359,10 @@ struct WebBackend final : kit::Backend {
         }
         if (key == "F12") {
             if (!e.repeat) saveScreenshot();
+            return true;
+        }
+        if (key == "F2") {
+            if (!e.repeat) sayWholeScreen();
             return true;
         }
         const std::string k = gameKey(key, code);
@@ -665,6 +701,7 @@ void startWebKit() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, false, onBlur);
     emscripten_set_visibilitychange_callback(nullptr, false, onVisibilityChange);
     kit::useBackend(web);
+    kit::useAnnouncer(&announcer);
     kitPadStart();
     web->present();
 }
@@ -676,6 +713,7 @@ void stopWebKit(int status) {
     web->stopLanding();
     web->present();
     web->leaveFirstScreen();
+    kit::useAnnouncer(nullptr);
     kit::useBackend(nullptr);
     kitEnded(status);
 }
