@@ -2,11 +2,15 @@
 // selling, the price graph, the bank, the portfolio, price changes and commentary.
 #pragma once
 
+#include "gfx/screen_keys.h"
+
 #include <cstdint>
 #include <string>
 
 void drawStockList(int page);
 void drawMoneyPanel();
+// How the list and the panel read by ear, shown by the game screen they are part of.
+extern const ScreenMeanings STOCK_LIST_MEANINGS, MONEY_PANEL_MEANINGS;
 void tickerStep();
 
 int16_t rowAtClick();
