@@ -182,14 +182,22 @@ bool clickPointedButton() {
 
 } // namespace kit
 
-MeaningsShown::MeaningsShown(const ScreenMeanings& meanings) : shown(&meanings) {
-    kit::shown.push_back(shown);
+void meaningsShown(const ScreenMeanings& meanings) {
+    kit::shown.push_back(&meanings);
     kit::version++;
 }
 
-MeaningsShown::~MeaningsShown() {
+void meaningsDone(const ScreenMeanings& meanings) {
     // the last one shown of these meanings, wherever it stands
-    const auto it = std::find(kit::shown.rbegin(), kit::shown.rend(), shown);
+    const auto it = std::find(kit::shown.rbegin(), kit::shown.rend(), &meanings);
     if (it != kit::shown.rend()) kit::shown.erase(std::next(it).base());
     kit::version++;
+}
+
+MeaningsShown::MeaningsShown(const ScreenMeanings& meanings) : shown(&meanings) {
+    meaningsShown(meanings);
+}
+
+MeaningsShown::~MeaningsShown() {
+    meaningsDone(*shown);
 }

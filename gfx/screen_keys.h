@@ -63,6 +63,11 @@ struct ScreenMeanings {
     bool window = false; // drawn over the screen below it, whose keys and buttons then rest
 };
 
+// The meanings of a window that opens in one procedure and closes in another, from
+// meaningsShown until meaningsDone with the same meanings.
+void meaningsShown(const ScreenMeanings& meanings);
+void meaningsDone(const ScreenMeanings& meanings);
+
 // The meanings of a screen from here to the end of the scope: a screen that is made of parts
 // (the game screen, its stock list and money panel) shows one for each.
 class MeaningsShown {
