@@ -7,7 +7,9 @@
 #include "game/game.h"
 #include "gfx/keys.h"
 #include "gfx/words.h"
+#include "market/market.h"
 #include "shell/shell.h"
+#include "tests/game/game_setup.h"
 #include "tests/support/fixture.h"
 
 #include <algorithm>
@@ -40,6 +42,9 @@ class ByEar : public HeadlessTest {
                listener.screen.end();
     }
     static std::string trimmed(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
+    static std::string trimmedName(const std::string& name) {
+        return name.substr(0, name.find_last_not_of(' ') + 1);
+    }
     Listener listener;
 };
 
@@ -74,6 +79,58 @@ TEST_F(ByEar, TheGameScreenSaysEachFigureAfterWhatItIs) {
     };
     EXPECT_LT(at(row13), at("DAY 2"));
     EXPECT_EQ(listener.screen.back(), "KEYS: RIGHT PAGE2, LEFT PAGE1");
+}
+
+// The newspaper's signs of gold and oil are said as the words they stand for.
+TEST_F(ByEar, TheNewspaperSaysItsSigns) {
+    struct Case {
+        float goldChange;
+        const char *gold, *oil; // oil moves the other way
+    };
+    for (const Case& c :
+         {Case{0.5f, "up", "down"}, Case{-0.5f, "down", "up"}, Case{0, "unchanged", "unchanged"}}) {
+        setUpGameInPlay();
+        game.goldChange = c.goldChange;
+        game.oilChange = -c.goldChange;
+        headless::script({key("X")});
+        showNewspaper();
+        EXPECT_TRUE(heard(std::string("GOLD ") + c.gold + " 470")) << c.gold;
+        EXPECT_TRUE(heard(std::string("OIL ") + c.oil + " 95")) << c.oil;
+        EXPECT_EQ(listener.screen.back(), "KEYS: ANY KEY BACK");
+    }
+}
+
+// A player without a mouse on the game screen: the key that points at the next click-only
+// button, twice, and the one that clicks it, open the second company's commentary, which
+// only a right click opens.
+struct Pointer : Listener {
+    Lines named;
+    std::vector<Lines> news;
+    void announce(const Lines& lines) override {
+        Listener::announce(lines);
+        news.push_back(lines);
+        if (!named.empty() || screen.empty() || screen.back().rfind("KEYS: RIGHT", 0) != 0) return;
+        named.push_back(kit::pointAtNextButton());
+        named.push_back(kit::pointAtNextButton());
+        EXPECT_TRUE(kit::clickPointedButton());
+    }
+};
+
+TEST_F(ByEar, AClickOnlyButtonIsPointedAtAndClickedFromKeys) {
+    Pointer pointer;
+    kit::useAnnouncer(&pointer);
+    ProgramMode = MODE_NEW_GAME;
+    headless::script(
+        {key(KEY_ENTER), key("O"), headless::move(300, 190), headless::move(300, 190)});
+    EXPECT_FALSE(runUntilScriptEnds(runGameScreen));
+    const std::string& second = game.stock[2].name;
+    EXPECT_EQ(pointer.named, (Lines{"RIGHT: INFO " + trimmedName(game.stock[1].name),
+                                    "RIGHT: INFO " + trimmedName(second)}));
+    const std::string& comment = game.stock[2].comment;
+    ASSERT_FALSE(pointer.news.empty());
+    // the strip over the list first, what closes it last
+    EXPECT_EQ(pointer.news.back().front(), comment.substr(0, comment.find_last_not_of(' ') + 1));
+    EXPECT_EQ(pointer.news.back().back(), "KEYS: ANY KEY BACK");
 }
 
 } // namespace
