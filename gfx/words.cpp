@@ -194,11 +194,16 @@ std::vector<Line> lines(bool markFresh) {
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& a, const Piece& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
 
-    // blocks of lines that stay together: a row of no area, or an area's lines
+    // blocks of lines that stay together: a row of no area, or an area's lines; a line of an
+    // area that lies within an area of rows reads in its place among those rows
+    struct Row {
+        const char* label;
+        std::vector<const Piece*> pieces;
+    };
     struct Block {
         int level, y, x;
-        std::vector<std::vector<const Piece*>> lines;
-        const char* label = "";
+        const ReadAs* area;
+        std::vector<Row> lines;
     };
     std::vector<Block> blocks;
     std::unordered_map<int, size_t> blockOfGroup;
@@ -209,13 +214,32 @@ std::vector<Line> lines(bool markFresh) {
             continue;
         }
         const auto [it, isNew] = blockOfGroup.try_emplace(p.owner.group, blocks.size());
-        if (isNew) blocks.push_back({p.owner.level, p.y, p.x, {{}}, p.owner.area->label});
-        blocks[it->second].lines[0].push_back(&p);
+        if (isNew)
+            blocks.push_back({p.owner.level, p.y, p.x, p.owner.area, {{p.owner.area->label, {}}}});
+        blocks[it->second].lines[0].pieces.push_back(&p);
     }
-    for (Block& b : blocks)
-        if (b.lines[0][0]->owner.area->reading == Reading::ROWS) b.lines = rowsOf(b.lines[0]);
+    for (Block& b : blocks) {
+        if (b.area->reading != Reading::ROWS) continue;
+        std::vector<Row> rows;
+        for (std::vector<const Piece*>& r : rowsOf(b.lines[0].pieces)) rows.push_back({"", r});
+        b.lines = std::move(rows);
+    }
+    for (Block& line : blocks) {
+        if (line.area->reading != Reading::LINE) continue;
+        for (Block& b : blocks)
+            if (&b != &line && b.level == line.level && b.area->reading == Reading::ROWS &&
+                line.x >= b.area->x1 && line.x <= b.area->x2 && line.y >= b.area->y1 &&
+                line.y <= b.area->y2) {
+                b.lines.push_back(line.lines[0]);
+                std::stable_sort(b.lines.begin(), b.lines.end(), [](const Row& r, const Row& q) {
+                    return r.pieces[0]->y < q.pieces[0]->y;
+                });
+                line.lines.clear();
+                break;
+            }
+    }
     for (std::vector<const Piece*>& row : rowsOf(loose))
-        blocks.push_back({0, row[0]->y, row[0]->x, {row}});
+        blocks.push_back({0, row[0]->y, row[0]->x, nullptr, {{"", row}}});
     std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
         if (a.level != b.level) return a.level > b.level;
         return a.y != b.y ? a.y < b.y : a.x < b.x;
@@ -229,9 +253,9 @@ std::vector<Line> lines(bool markFresh) {
         return true;
     };
     for (const Block& b : blocks)
-        for (const std::vector<const Piece*>& row : b.lines) {
+        for (const auto& [label, row] : b.lines) {
             Line line;
-            line.text = b.label;
+            line.text = label;
             for (size_t p = 0; p < row.size(); p++) {
                 if (!line.text.empty() && (p == 0 || row[p]->x != row[p - 1]->right))
                     line.text += ' ';
