@@ -17,12 +17,9 @@ constexpr int CEILING_X = 168, CEILING_Y = 79;
 constexpr int ENTRY_X = 168;
 // By ear the page reads in rows before the game screen's, the rate and the ceiling each with
 // the picture's heading above it.
-constexpr int HEADING_ABOVE = 8, FIGURE_HEIGHT = 6, FIGURE_WIDTH = 45;
-constexpr ReadAs DIALOG_READING[] = {
-    {RATE_X, RATE_Y - HEADING_ABOVE, RATE_X + FIGURE_WIDTH, RATE_Y + FIGURE_HEIGHT, Reading::LINE},
-    {CEILING_X, CEILING_Y - HEADING_ABOVE, CEILING_X + FIGURE_WIDTH, CEILING_Y + FIGURE_HEIGHT,
-     Reading::LINE},
-    {0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
+constexpr ReadAs DIALOG_READING[] = {headedFigure(RATE_X, RATE_Y),
+                                     headedFigure(CEILING_X, CEILING_Y),
+                                     {0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
 constexpr ScreenMeanings DIALOG_MEANINGS = {DIALOG_READING, {}, {}, {}, true};
 
 bool depositRefused(double amount) {

@@ -20,12 +20,9 @@ constexpr int LIMIT_X = 168, LIMIT_Y = 79;
 constexpr int ENTRY_X = 168;
 // By ear the page reads in rows before the game screen's, the rate and the limit each with the
 // picture's heading above it.
-constexpr int HEADING_ABOVE = 8, FIGURE_HEIGHT = 6, FIGURE_WIDTH = 45;
-constexpr ReadAs DIALOG_READING[] = {
-    {RATE_X, RATE_Y - HEADING_ABOVE, RATE_X + FIGURE_WIDTH, RATE_Y + FIGURE_HEIGHT, Reading::LINE},
-    {LIMIT_X, LIMIT_Y - HEADING_ABOVE, LIMIT_X + FIGURE_WIDTH, LIMIT_Y + FIGURE_HEIGHT,
-     Reading::LINE},
-    {0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
+constexpr ReadAs DIALOG_READING[] = {headedFigure(RATE_X, RATE_Y),
+                                     headedFigure(LIMIT_X, LIMIT_Y),
+                                     {0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
 constexpr ScreenMeanings DIALOG_MEANINGS = {DIALOG_READING, {}, {}, {}, true};
 
 // hot areas: x1, x2, y1, y2
