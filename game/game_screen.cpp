@@ -6,6 +6,7 @@
 #include "core/pauses.h"
 #include "game/game.h"
 #include "gfx/keys.h"
+#include "gfx/screen_keys.h"
 #include "market/market.h"
 #include "trading/trading.h"
 
@@ -29,6 +30,12 @@ constexpr int STRIP_Y1 = 6, STRIP_Y2 = 24;
 constexpr int STRIP_PICTURE_Y = 6;
 constexpr int BELOW_STRIP_Y = 25;
 constexpr int16_t TICKER_OFF = 1, TICKER_ON = 2;
+
+// How the screen reads by ear: the right column's buttons as a list of their own, beside the
+// stock list and the money panel (trading/), and the arrows, which the picture does not name.
+constexpr ReadAs BUTTON_COLUMN_READING[] = {{BUTTON_X1, 30, 250, 155, Reading::ROWS}};
+constexpr KeySaid PAGE_KEYS[] = {{"RIGHT", "PAGE2"}, {"LEFT", "PAGE1"}};
+constexpr ScreenMeanings GAME_SCREEN_MEANINGS = {BUTTON_COLUMN_READING, PAGE_KEYS};
 
 // The input of the pass whose command is running, and whether that command left the screen.
 int16_t passX = 0, passY = 0, passButtons = 0;
@@ -228,6 +235,8 @@ void runGameScreen() {
         startNewGame();
         if (ProgramMode == MODE_MAIN_MENU) return; // backed out: nothing drawn, no fade
     }
+    const MeaningsShown meanings(GAME_SCREEN_MEANINGS), list(STOCK_LIST_MEANINGS),
+        panel(MONEY_PANEL_MEANINGS);
     clearScreen(0);
     showPictureOrDie(MODE_COPY, 0, 0, GAME_PICTURE);
     drawStockList(1);

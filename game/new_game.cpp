@@ -52,6 +52,20 @@ constexpr ScenarioRow SCENARIO_ROWS[] = {
 };
 constexpr int OK_X1 = 214, OK_X2 = 254, OK_Y1 = 41, OK_Y2 = 54;
 const char* const SCENARIO_FILES[] = {"", "marquel1.dat", "marquel2.dat"};
+// By ear the picture's columns read apart: the markets, the lengths, the OK button, the
+// picture's advice as one line, the choice made; and O, which the picture shows only as the
+// first letter of OK.
+constexpr int MARKETS_X1 = 57, LENGTHS_X1 = 159, ADVICE_X1 = 213, CHOICES_Y2 = 110;
+constexpr int ADVICE_Y1 = 60, ADVICE_Y2 = 100, CHOSEN_Y1 = 115, CHOSEN_Y2 = 150;
+constexpr ReadAs SCENARIO_READING[] = {
+    {MARKETS_X1, OK_Y1, LENGTHS_X1 - 1, SCREEN_H - 1, Reading::ROWS},
+    {LENGTHS_X1, OK_Y1, ADVICE_X1 - 1, CHOICES_Y2, Reading::ROWS},
+    {OK_X1, OK_Y1, OK_X2, OK_Y2, Reading::LINE},
+    {ADVICE_X1, ADVICE_Y1, SCREEN_W - 1, ADVICE_Y2, Reading::LINE},
+    {LENGTHS_X1, CHOSEN_Y1, SCREEN_W - 1, CHOSEN_Y2, Reading::ROWS},
+};
+constexpr KeySaid SCENARIO_KEYS[] = {{"O", "OK"}};
+constexpr ScreenMeanings SCENARIO_MEANINGS = {SCENARIO_READING, SCENARIO_KEYS};
 
 int16_t scenarioNumber = 1;
 
@@ -185,6 +199,7 @@ void chooseSkill() {
 }
 
 void chooseScenario() {
+    const MeaningsShown meanings(SCENARIO_MEANINGS);
     showPictureOrDie(MODE_COPY, 0, 0, SCENARIO_PICTURE);
     fadeIn();
     flushKeyboard();

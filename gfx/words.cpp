@@ -3,6 +3,7 @@
 // out as lines in reading order.
 #include "gfx/words.h"
 #include "gfx/backend.h"
+#include "gfx/meanings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -137,16 +138,45 @@ struct Line {
     bool fresh = false;
 };
 
-// The texts on the screen in rows, top to bottom; each row's texts left to right, with a space
-// between two that do not touch.
+// A text as it reads: its visible characters, its place and the area that takes it.
+struct Piece {
+    std::string text;
+    int x, y, right, height;
+    uint64_t key;
+    TextOwner owner;
+};
+
+// The pieces (sorted top to bottom, then left to right) in rows: the texts that start within
+// the upper half of a row's first text's cells, left to right.
+std::vector<std::vector<const Piece*>> rowsOf(const std::vector<const Piece*>& pieces) {
+    std::vector<std::vector<const Piece*>> rows;
+    for (size_t i = 0; i < pieces.size();) {
+        size_t end = i + 1;
+        while (end < pieces.size() && pieces[end]->y < pieces[i]->y + (pieces[i]->height + 1) / 2)
+            end++;
+        std::vector<const Piece*> row(pieces.begin() + static_cast<std::ptrdiff_t>(i),
+                                      pieces.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(row.begin(), row.end(),
+                         [](const Piece* a, const Piece* b) { return a->x < b->x; });
+        rows.push_back(std::move(row));
+        i = end;
+    }
+    return rows;
+}
+
+// The key that stands for the keys' line in what the player has heard.
+uint64_t keysKey(const std::string& line) {
+    uint64_t h = 14695981039346656037u;
+    for (const char c : line) h = (h ^ static_cast<uint8_t>(c)) * 1099511628211u;
+    return h | 1;
+}
+
+// The texts on the screen as lines: those an area reads as one line together, those of an
+// area of rows and those of no area in rows, a space between two texts that do not touch; the
+// window on top first, each window's lines from the top, and last the keys it names.
 std::vector<Line> lines(bool markFresh) {
     std::vector<Line> out;
     if (!graphicsMode || !displayEnabled) return out;
-    struct Piece {
-        std::string text;
-        int x, y, right, height;
-        uint64_t key;
-    };
     std::vector<Piece> pieces;
     for (const ShownText& t : kept) {
         int x = 0;
@@ -155,35 +185,88 @@ std::vector<Line> lines(bool markFresh) {
         if (first == std::string::npos) continue;
         const size_t last = s.find_last_not_of(' ');
         const int w = cellWidth(t);
-        pieces.push_back({s.substr(first, last - first + 1), x + static_cast<int>(first) * w, t.y,
-                          x + static_cast<int>(last + 1) * w, cellHeight(t), t.key});
+        const int left = x + static_cast<int>(first) * w;
+        const TextOwner owner = ownerAt(left, t.y);
+        if (owner.area && owner.area->reading == Reading::UNSAID) continue;
+        pieces.push_back({s.substr(first, last - first + 1), left, t.y,
+                          x + static_cast<int>(last + 1) * w, cellHeight(t), t.key, owner});
     }
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& a, const Piece& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
-    std::unordered_map<uint64_t, int> unheard = heard;
-    for (size_t i = 0; i < pieces.size();) {
-        // a row: the texts that start within the upper half of its first text's cells
-        size_t end = i + 1;
-        while (end < pieces.size() && pieces[end].y < pieces[i].y + (pieces[i].height + 1) / 2)
-            end++;
-        std::sort(pieces.begin() + static_cast<std::ptrdiff_t>(i),
-                  pieces.begin() + static_cast<std::ptrdiff_t>(end),
-                  [](const Piece& a, const Piece& b) { return a.x < b.x; });
-        Line line;
-        for (size_t p = i; p < end; p++) {
-            if (p > i && pieces[p].x != pieces[p - 1].right) line.text += ' ';
-            line.text += pieces[p].text;
-            if (markFresh) {
-                int& n = unheard[pieces[p].key];
-                if (n > 0)
-                    n--;
-                else
-                    line.fresh = true;
-            }
+
+    // blocks of lines that stay together: a row of no area, or an area's lines; a line of an
+    // area that lies within an area of rows reads in its place among those rows
+    struct Row {
+        const char* label;
+        std::vector<const Piece*> pieces;
+    };
+    struct Block {
+        int level, y, x;
+        const ReadAs* area;
+        std::vector<Row> lines;
+    };
+    std::vector<Block> blocks;
+    std::unordered_map<int, size_t> blockOfGroup;
+    std::vector<const Piece*> loose;
+    for (const Piece& p : pieces) {
+        if (p.owner.group < 0) {
+            loose.push_back(&p);
+            continue;
         }
-        out.push_back(std::move(line));
-        i = end;
+        const auto [it, isNew] = blockOfGroup.try_emplace(p.owner.group, blocks.size());
+        if (isNew)
+            blocks.push_back({p.owner.level, p.y, p.x, p.owner.area, {{p.owner.area->label, {}}}});
+        blocks[it->second].lines[0].pieces.push_back(&p);
     }
+    for (Block& b : blocks) {
+        if (b.area->reading != Reading::ROWS) continue;
+        std::vector<Row> rows;
+        for (std::vector<const Piece*>& r : rowsOf(b.lines[0].pieces)) rows.push_back({"", r});
+        b.lines = std::move(rows);
+    }
+    for (Block& line : blocks) {
+        if (line.area->reading != Reading::LINE) continue;
+        for (Block& b : blocks)
+            if (&b != &line && b.level == line.level && b.area->reading == Reading::ROWS &&
+                line.x >= b.area->x1 && line.x <= b.area->x2 && line.y >= b.area->y1 &&
+                line.y <= b.area->y2) {
+                b.lines.push_back(line.lines[0]);
+                std::stable_sort(b.lines.begin(), b.lines.end(), [](const Row& r, const Row& q) {
+                    return r.pieces[0]->y < q.pieces[0]->y;
+                });
+                line.lines.clear();
+                break;
+            }
+    }
+    for (std::vector<const Piece*>& row : rowsOf(loose))
+        blocks.push_back({0, row[0]->y, row[0]->x, nullptr, {{"", row}}});
+    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
+        if (a.level != b.level) return a.level > b.level;
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+
+    std::unordered_map<uint64_t, int> unheard = heard;
+    auto heardBefore = [&unheard](uint64_t key) {
+        int& n = unheard[key];
+        if (n <= 0) return false;
+        n--;
+        return true;
+    };
+    for (const Block& b : blocks)
+        for (const auto& [label, row] : b.lines) {
+            Line line;
+            line.text = label;
+            for (size_t p = 0; p < row.size(); p++) {
+                if (!line.text.empty() && (p == 0 || row[p]->x != row[p - 1]->right))
+                    line.text += ' ';
+                line.text += row[p]->text;
+                if (markFresh && !heardBefore(row[p]->key)) line.fresh = true;
+            }
+            line.text = withSignsSaid(line.text);
+            out.push_back(std::move(line));
+        }
+    if (const std::string keys = keysLine(); !keys.empty())
+        out.push_back({keys, markFresh && !heardBefore(keysKey(keys))});
     return out;
 }
 
@@ -319,23 +402,24 @@ std::vector<std::string> newLines() {
 }
 
 uint64_t wordsVersion() {
-    return keySum;
+    return keySum + meaningsVersion();
 }
 
 void wordsPressed() {
     heard.clear();
     for (const ShownText& t : kept) heard[t.key]++;
+    if (const std::string keys = keysLine(); !keys.empty()) heard[keysKey(keys)]++;
 }
 
 void useAnnouncer(Announcer* a) {
     announcer = a;
-    announcedVersion = keySum - 1; // the screen shown now is news to a new listener
+    announcedVersion = wordsVersion() - 1; // the screen shown now is news to a new listener
     heard.clear();
 }
 
 void announceNewLines() {
-    if (!announcer || announcedVersion == keySum) return;
-    announcedVersion = keySum;
+    if (!announcer || announcedVersion == wordsVersion()) return;
+    announcedVersion = wordsVersion();
     const std::vector<std::string> news = newLines();
     if (!news.empty()) announcer->announce(news);
 }

@@ -33,8 +33,9 @@ const std::vector<ShownText>& shownTexts();
 // The characters of `t` whose cells lie wholly on the screen, with the column of the first.
 std::string visibleText(const ShownText& t, int* firstX = nullptr);
 
-// The screen as it reads: one line a row of texts, top to bottom, each left to right. Empty
-// while the display is off or the text screen is up.
+// The screen as it reads: one line a row of texts, top to bottom, each left to right, as the
+// screens' meanings (gfx/screen_keys.h) group and label them, the window on top first and its
+// keys last. Empty while the display is off or the text screen is up.
 std::vector<std::string> screenLines();
 // The lines holding a text that was not on the screen at the last key or click, or at the last
 // call (whichever came later), in reading order; that moment is now. Empty when nothing new
@@ -45,6 +46,14 @@ std::vector<std::string> newLines();
 uint64_t wordsVersion();
 // A key or a click reached the game: newLines() counts from here.
 void wordsPressed();
+
+// The buttons of the screen on top that only a click works (gfx/screen_keys.h), in turn, for
+// a player without a mouse: the pointer moved onto the middle of the next one. What to say of
+// it: its name and the words inside it; "" when the screen has none.
+std::string pointAtNextButton();
+// A click of the pointed button, as its mouse button pressed and let go where it is, on the
+// next read of the buttons; false when no button is pointed.
+bool clickPointedButton();
 
 // A port that says the screen's words (the window's speech, the page's live region).
 struct Announcer {

@@ -20,11 +20,16 @@ constexpr int FIGURE_X = 170, SHARES_Y = 69, PER_SHARE_Y = 83, AMOUNT_Y = 97, FI
 constexpr int TEXT_BG = 20;
 // The OK button, bounds excluded.
 constexpr int OK_X_AFTER = 206, OK_X_BEFORE = 221, OK_Y_AFTER = 110, OK_Y_BEFORE = 122;
+// By ear: the window's rows before the game screen's, and its OK key.
+constexpr ReadAs WINDOW_READING[] = {{BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, Reading::ROWS}};
+constexpr KeySaid KEYS_SAID[] = {{"O", "OK"}};
+constexpr ScreenMeanings WINDOW_MEANINGS = {WINDOW_READING, KEYS_SAID, {}, {}, true};
 } // namespace
 
 void showDividend() {
     if (game.dividendStock < 1 || game.dividendStock > STOCK_COUNT) return;
     const Stock& s = game.stock[game.dividendStock];
+    const MeaningsShown meanings(WINDOW_MEANINGS);
     const int handle = saveScreen();
     fillRect(MODE_COPY, 0, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
     showPictureOrDie(MODE_OR, 0, 0, PICTURE);

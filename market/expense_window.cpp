@@ -13,9 +13,14 @@ constexpr int BOX_X1 = 69, BOX_Y1 = 35, BOX_X2 = 233, BOX_Y2 = 130;
 const std::string PICTURE = "pcx/expense.pcx";
 // The OK button, bounds excluded.
 constexpr int OK_X_AFTER = 203, OK_X_BEFORE = 218, OK_Y_AFTER = 112, OK_Y_BEFORE = 124;
+// By ear: the window's rows before the game screen's, and its OK key.
+constexpr ReadAs WINDOW_READING[] = {{BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, Reading::ROWS}};
+constexpr KeySaid KEYS_SAID[] = {{"O", "OK"}};
+constexpr ScreenMeanings WINDOW_MEANINGS = {WINDOW_READING, KEYS_SAID, {}, {}, true};
 } // namespace
 
 int openExpenseWindow() {
+    meaningsShown(WINDOW_MEANINGS);
     const int handle = saveScreen();
     fillRect(MODE_COPY, 0, BOX_X1, BOX_Y1, BOX_X2, BOX_Y2);
     showPictureOrDie(MODE_OR, 0, 0, PICTURE);
@@ -38,6 +43,7 @@ void closeExpenseWindowOnOk(int handle) {
         if (okKey || okClick) break;
     }
     acceptKeyDone();
+    meaningsDone(WINDOW_MEANINGS);
     hideMouse();
     restoreScreen(handle);
     freeScreen(handle);

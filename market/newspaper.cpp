@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "core/pauses.h"
 #include "gfx/kit.h"
+#include "gfx/screen_keys.h"
 #include "market/market.h"
 #include "market/stock_names.h"
 
@@ -23,6 +24,12 @@ constexpr int STRIKE_X = 90, STRIKE_FIRST_Y = 119, STRIKE_LINE = 6, STRIKE_FG = 
 constexpr int COMMODITY_X = 247, GOLD_Y = 162, OIL_Y = 169, COMMODITY_FG = 4;
 
 constexpr char RISE = char(252), FALL = char(253), STEADY = char(254);
+
+// By ear: the whole page in rows, the signs said as words, and the key that closes it.
+constexpr ReadAs PAGE_READING[] = {{0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
+constexpr GlyphSaid SIGNS_SAID[] = {{RISE, "up"}, {FALL, "down"}, {STEADY, "unchanged"}};
+constexpr KeySaid KEYS_SAID[] = {{"ANY KEY", "BACK"}};
+constexpr ScreenMeanings NEWSPAPER_MEANINGS = {PAGE_READING, KEYS_SAID, SIGNS_SAID, {}, true};
 
 struct BoomRow {
     float event;
@@ -80,6 +87,7 @@ void drawStrikes() {
 } // namespace
 
 void showNewspaper() {
+    const MeaningsShown meanings(NEWSPAPER_MEANINGS);
     const int handle = saveScreen();
     showPictureOrDie(MODE_COPY, 0, 0, PICTURE);
     drawText(MODE_COPY, TEXT_FG, TEXT_BG, "Day number" + numberText(game.dayNumber), DAY_X, DAY_Y);

@@ -33,6 +33,13 @@ constexpr int BUY_AREA[4] = {206, 237, 98, 104};
 constexpr int SELL_AREA[4] = {206, 237, 109, 115};
 constexpr int CLOSE_AREA[4] = {206, 237, 120, 126};
 
+// By ear: the dialog's rows before the screen below, and its keys, which the picture shows only
+// as the buttons' first letters.
+constexpr ReadAs DIALOG_READING[] = {{BOX_X1, BOX_Y1, BOX_X2, BOX_Y2, Reading::ROWS}};
+constexpr KeySaid KEYS_SAID[] = {{"-", "LESS"}, {"+", "MORE"},  {"G", "GRAPH"},  {"B", "BUY"},
+                                 {"S", "SELL"}, {"C", "CLOSE"}, {"ESC", "CLOSE"}};
+constexpr ScreenMeanings DIALOG_MEANINGS = {DIALOG_READING, KEYS_SAID, {}, {}, true};
+
 constexpr float QUANTITY_STEP = 10;
 constexpr float QUANTITY_MAX = 60000;
 constexpr int16_t RIGHT_BUTTON_ALONE = 2;
@@ -132,6 +139,7 @@ void buySellDialog() {
     Stock& s = game.stock[static_cast<size_t>(game.selectedStock)];
 
     hideMouse();
+    const MeaningsShown meanings(DIALOG_MEANINGS);
     const int savedScreen = saveScreen();
     tradeQuantity = 0;
     drawDialog(s);

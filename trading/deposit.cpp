@@ -15,6 +15,12 @@ constexpr int CASH_X = 77, CASH_Y = 79;
 constexpr int SAVINGS_X = 77, SAVINGS_Y = 58;
 constexpr int CEILING_X = 168, CEILING_Y = 79;
 constexpr int ENTRY_X = 168;
+// By ear the page reads in rows before the game screen's, the rate and the ceiling each with
+// the picture's heading above it.
+constexpr ReadAs DIALOG_READING[] = {headedFigure(RATE_X, RATE_Y),
+                                     headedFigure(CEILING_X, CEILING_Y),
+                                     {0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
+constexpr ScreenMeanings DIALOG_MEANINGS = {DIALOG_READING, {}, {}, {}, true};
 
 bool depositRefused(double amount) {
     return amount > game.cash || amount + game.savings > SAVINGS_CEILING ||
@@ -29,6 +35,7 @@ void deposit(float amount) {
 } // namespace
 
 void depositDialog() {
+    const MeaningsShown meanings(DIALOG_MEANINGS);
     const int savedScreen = saveScreen();
     showPictureOrDie(MODE_COPY, 0, 0, PICTURE);
     drawText(MODE_COPY, TEXT_COLOUR, BACKGROUND, ".2%", RATE_X, RATE_Y);

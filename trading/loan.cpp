@@ -18,6 +18,12 @@ constexpr int CASH_X = 77, CASH_Y = 79;
 constexpr int LOAN_X = 77, LOAN_Y = 58;
 constexpr int LIMIT_X = 168, LIMIT_Y = 79;
 constexpr int ENTRY_X = 168;
+// By ear the page reads in rows before the game screen's, the rate and the limit each with the
+// picture's heading above it.
+constexpr ReadAs DIALOG_READING[] = {headedFigure(RATE_X, RATE_Y),
+                                     headedFigure(LIMIT_X, LIMIT_Y),
+                                     {0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
+constexpr ScreenMeanings DIALOG_MEANINGS = {DIALOG_READING, {}, {}, {}, true};
 
 // hot areas: x1, x2, y1, y2
 constexpr int PAY_BACK_AREA[4] = {72, 112, 89, 99};
@@ -68,6 +74,7 @@ double computeLoanLimit() {
 }
 
 void loanDialog() {
+    const MeaningsShown meanings(DIALOG_MEANINGS);
     const int savedScreen = saveScreen();
     showPictureOrDie(MODE_COPY, 0, 0, PICTURE);
     loanLimit = computeLoanLimit();

@@ -21,7 +21,24 @@ constexpr int CASH_CLEAR_X = 260, CASH_X = 255, CASH_Y = 133, CASH_COLOUR = 2;
 constexpr int PANEL_BACKGROUND = 21;
 const std::string CASH_BLANKS = "         ";
 
+// By ear each figure is said after what it is, in the picture's headings' place, and the
+// gauge's scale, which means nothing without the gauge, is left unsaid.
+constexpr int PANEL_X1 = 250, PANEL_X2 = SCREEN_W - 1;
+constexpr int SCALE_Y1 = 28, SCALE_Y2 = 95;                 // the picture's 10000, 5000 and 0
+constexpr int DAY_HEADING_Y1 = 105, DAY_HEADING_Y2 = 112;   // the picture's "DAY"
+constexpr int CASH_HEADING_Y1 = 141, CASH_HEADING_Y2 = 150; // the picture's "CASH $"
+constexpr int FIGURE_HEIGHT = 8;
+constexpr ReadAs PANEL_READING[] = {
+    {PANEL_X1, SCALE_Y1, PANEL_X2, SCALE_Y2, Reading::UNSAID},
+    {PANEL_X1, DAY_HEADING_Y1, PANEL_X2, DAY_HEADING_Y2, Reading::UNSAID},
+    {PANEL_X1, DAY_Y, PANEL_X2, DAY_Y + FIGURE_HEIGHT - 1, Reading::LINE, "DAY"},
+    {PANEL_X1, CASH_Y, PANEL_X2, CASH_Y + FIGURE_HEIGHT - 1, Reading::LINE, "CASH"},
+    {PANEL_X1, CASH_HEADING_Y1, PANEL_X2, CASH_HEADING_Y2, Reading::UNSAID},
+};
+
 } // namespace
+
+const ScreenMeanings MONEY_PANEL_MEANINGS = {PANEL_READING};
 
 void drawMoneyPanel() {
     float gaugeLevel = toSingle(game.cash / CASH_PER_LINE + 1);

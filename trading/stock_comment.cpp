@@ -12,10 +12,15 @@ constexpr int STRIP_X1 = 21, STRIP_Y1 = 57, STRIP_X2 = 290, STRIP_Y2 = 72;
 const std::string PICTURE = "pcx/zcomment.pcx";
 constexpr int COMMENT_X = 36, COMMENT_Y = 62;
 constexpr int COMMENT_COLOUR = 40, COMMENT_BACKGROUND = 26;
+// By ear the strip reads before the list it lies over, and says what closes it.
+constexpr ReadAs STRIP_READING[] = {{STRIP_X1, STRIP_Y1, STRIP_X2, STRIP_Y2, Reading::ROWS}};
+constexpr KeySaid KEYS_SAID[] = {{"ANY KEY", "BACK"}};
+constexpr ScreenMeanings STRIP_MEANINGS = {STRIP_READING, KEYS_SAID, {}, {}, true};
 
 } // namespace
 
 void showStockComment() {
+    const MeaningsShown meanings(STRIP_MEANINGS);
     hideMouse();
     getBlock(STRIP_X1, STRIP_Y1, STRIP_X2, STRIP_Y2, panelUnderlay);
     fillRect(MODE_COPY, 0, STRIP_X1, STRIP_Y1, STRIP_X2, STRIP_Y2);

@@ -7,6 +7,8 @@
 #include "gfx/kit.h"
 #include "trading/trading.h"
 
+#include <array>
+
 namespace {
 
 // The three columns are cleared before the page is written.
@@ -23,11 +25,30 @@ constexpr int NAME_X = 14, NAME_COLOUR = 45;
 constexpr int PRICE_X = 101, PRICE_COLOUR = 47;
 constexpr int SHARES_X = 154, SHARES_COLOUR = 49;
 
+// By ear the rows read apart from the buttons and the panel beside them; a row's right click
+// (the commentary of the game screen) has no key, so each row is a button a player without a
+// mouse can step to.
+constexpr ReadAs LIST_READING[] = {
+    {NAME_AREA[0], NAME_AREA[1], SHARES_AREA[2], SHARES_AREA[3], Reading::ROWS}};
+constexpr int ROW_CELL_HEIGHT = 7;
+constexpr auto rowButtons() {
+    std::array<ClickButton, ROWS> buttons{};
+    for (int r = 1; r <= ROWS; r++) {
+        const int y = FIRST_ROW_Y + ROW_HEIGHT * (r - 1);
+        buttons[static_cast<size_t>(r - 1)] = {
+            "RIGHT: INFO", NAME_AREA[0], y, NAME_AREA[2], y + ROW_CELL_HEIGHT - 1, 2};
+    }
+    return buttons;
+}
+constexpr std::array<ClickButton, ROWS> INFO_BUTTONS = rowButtons();
+
 void clearArea(const int (&a)[4]) {
     fillRect(MODE_COPY, BACKGROUND, a[0], a[1], a[2], a[3]);
 }
 
 } // namespace
+
+const ScreenMeanings STOCK_LIST_MEANINGS = {LIST_READING, {}, {}, INFO_BUTTONS};
 
 void drawStockList(int page) {
     clearArea(NAME_AREA);

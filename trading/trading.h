@@ -2,11 +2,20 @@
 // selling, the price graph, the bank, the portfolio, price changes and commentary.
 #pragma once
 
+#include "gfx/screen_keys.h"
+
 #include <cstdint>
 #include <string>
 
 void drawStockList(int page);
 void drawMoneyPanel();
+// How the list and the panel read by ear, shown by the game screen they are part of.
+extern const ScreenMeanings STOCK_LIST_MEANINGS, MONEY_PANEL_MEANINGS;
+// A bank dialog's figure at (x, y) read by ear as one line with the picture's heading above it.
+constexpr ReadAs headedFigure(int x, int y) {
+    constexpr int HEADING_ABOVE = 8, FIGURE_HEIGHT = 6, FIGURE_WIDTH = 45;
+    return {x, y - HEADING_ABOVE, x + FIGURE_WIDTH, y + FIGURE_HEIGHT, Reading::LINE};
+}
 void tickerStep();
 
 int16_t rowAtClick();

@@ -12,6 +12,9 @@ constexpr int TEXT_COLOUR = 2, BACKGROUND = 0;
 constexpr int SAVINGS_X = 129, SAVINGS_Y = 52;
 constexpr int CASH_X = 129, CASH_Y = 74;
 constexpr int ENTRY_X = 129;
+// By ear the page reads in rows before the game screen's.
+constexpr ReadAs DIALOG_READING[] = {{0, 0, SCREEN_W - 1, SCREEN_H - 1, Reading::ROWS}};
+constexpr ScreenMeanings DIALOG_MEANINGS = {DIALOG_READING, {}, {}, {}, true};
 
 bool withdrawalRefused(double amount) {
     return amount > game.savings;
@@ -25,6 +28,7 @@ void withdraw(float amount) {
 } // namespace
 
 void withdrawDialog() {
+    const MeaningsShown meanings(DIALOG_MEANINGS);
     const int savedScreen = saveScreen();
     showPictureOrDie(MODE_COPY, 0, 0, PICTURE);
     drawText(MODE_COPY, TEXT_COLOUR, BACKGROUND, numberText(game.savings), SAVINGS_X, SAVINGS_Y);

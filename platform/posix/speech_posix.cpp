@@ -185,6 +185,10 @@ void sayWholeScreen() {
     if (speaking) service.sayAfresh(kit::screenLines());
 }
 
+void sayButton(const std::string& name) {
+    if (speaking) service.sayAfresh({name.empty() ? "NO BUTTON TO CLICK" : name});
+}
+
 void stop() {
     if (!speaking) return;
     kit::useAnnouncer(nullptr);

@@ -24,7 +24,8 @@ void printUsage(std::FILE* to) {
                  "  --version  the game's version\n"
                  "  --speak    the game says what changes on the screen after each key or\n"
                  "             click through the desktop's speech service (speech-dispatcher);\n"
-                 "             %s says the whole screen\n"
+                 "             %s says the whole screen; %s points at the next button\n"
+                 "             that only a click works, saying it, and %s clicks it\n"
                  "\n"
                  "%s"
                  "\n"
@@ -35,8 +36,8 @@ void printUsage(std::FILE* to) {
                  "  STOCKGAME_NO_MESSAGE_BOX  when set, errors go to the terminal alone\n"
                  "%s"
                  "  SDL_VIDEODRIVER, SDL_RENDER_DRIVER, SDL_AUDIODRIVER  SDL's own choices\n",
-                 speech::WHOLE_SCREEN_KEY, sdldesktop::FILES_HELP, sdldesktop::VARIABLES_HELP,
-                 speech::VARIABLES_HELP);
+                 speech::WHOLE_SCREEN_KEY, speech::POINT_KEY, speech::CLICK_KEY,
+                 sdldesktop::FILES_HELP, sdldesktop::VARIABLES_HELP, speech::VARIABLES_HELP);
 }
 
 } // namespace

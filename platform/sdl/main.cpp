@@ -1,4 +1,5 @@
 // The stockgame executable: the real window around the whole program.
+#include "gfx/words.h"
 #include "platform/sdl/kit_sdl.h"
 #include "platform/sdl/speech.h"
 #include "shell/shell.h"
@@ -11,10 +12,33 @@
 
 namespace {
 
-// The speech's own key, seen as the window takes its events: the game never reads it.
-int wholeScreenKey(void*, SDL_Event* e) {
-    if (e->type == SDL_KEYDOWN && e->key.keysym.sym == SDLK_F2 && !e->key.repeat)
+// A click made by the kit is read when the game looks at the buttons, and the game looks when
+// input wakes its wait: a move of the mouse to where it is wakes it, and the click then comes
+// where the pointed button is.
+void wakeForClick(Uint32 windowId) {
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.windowID = windowId;
+    SDL_GetMouseState(&move.motion.x, &move.motion.y);
+    SDL_PushEvent(&move);
+}
+
+// The speech's own keys, seen as the window takes its events: the game never reads them.
+int speechKeys(void*, SDL_Event* e) {
+    if (e->type != SDL_KEYDOWN || e->key.repeat) return 0;
+    switch (e->key.keysym.sym) {
+    case SDLK_F2:
         speech::sayWholeScreen();
+        break;
+    case SDLK_F3:
+        speech::sayButton(kit::pointAtNextButton());
+        break;
+    case SDLK_F4:
+        if (kit::clickPointedButton()) wakeForClick(e->key.windowID);
+        break;
+    default:
+        break;
+    }
     return 0;
 }
 
@@ -25,7 +49,7 @@ int main(int argc, char** argv) {
     if (!startWindowKit()) return 1;
     if (speech::asked) {
         speech::start();
-        SDL_AddEventWatch(wholeScreenKey, nullptr);
+        SDL_AddEventWatch(speechKeys, nullptr);
     }
     int status = 0;
     try {

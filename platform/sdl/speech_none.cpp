@@ -13,6 +13,7 @@ void start() {
                          "goes on silent\n");
 }
 void sayWholeScreen() {}
+void sayButton(const std::string&) {}
 void stop() {}
 
 } // namespace speech

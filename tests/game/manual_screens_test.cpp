@@ -25,17 +25,31 @@ using headless::Step;
 
 namespace {
 
+// The whole screen as the game last went to wait with something new on it: as it is said,
+// with the meanings of the screens open then.
+struct LastScreen : kit::Announcer {
+    std::vector<std::string> lines;
+    void announce(const std::vector<std::string>&) override { lines = kit::screenLines(); }
+};
+
 class ManualScreens : public HeadlessTest {
   protected:
     void SetUp() override {
         HeadlessTest::SetUp();
         probeSaveSlots();
         seedGenerator(1990);
+        kit::useAnnouncer(&lastScreen);
     }
+    void TearDown() override {
+        kit::useAnnouncer(nullptr);
+        HeadlessTest::TearDown();
+    }
+    LastScreen lastScreen;
     // Runs `body` on `steps` and leaves its screen open when the script runs out; the shot is
     // taken with the screen faded in.
     template <class F> void shoot(const std::string& name, const std::vector<Step>& steps, F body) {
         headless::script(steps);
+        lastScreen.lines.clear();
         runUntilScriptEnds(body);
         setPalette(palette, 0, 255);
         snapshot(name);
@@ -46,7 +60,10 @@ class ManualScreens : public HeadlessTest {
     void holdWordsAgainstPixels(const std::string& name) {
         EXPECT_EQ(keptTextsNotShown(), "") << name;
         std::ofstream said(workFolder + "/" + name + ".txt");
-        for (const std::string& line : kit::screenLines()) said << line << "\n";
+        // a screen that never waited with news (the ruin's end) as it is left
+        for (const std::string& line :
+             lastScreen.lines.empty() ? kit::screenLines() : lastScreen.lines)
+            said << line << "\n";
     }
     // The picture as the ports show it, the pad's picker over it.
     void snapshotShown(const std::string& name) {

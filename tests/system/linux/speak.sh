@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window speaks (--speak) through a stand-in speech service that records what it is asked
 # to say (speech_standin.py): the menu as it comes, the skill and market screens after their
-# keys, the game screen with the cash it shows, the next day with the day it shows, and the
-# whole screen on F2. Without a service the game starts all the same and says so once.
+# keys, the game screen with the cash it shows said after its label, the next day with the day
+# it shows, the whole screen on F2, and F3 and F4 pointing at a company's row and clicking it,
+# which opens its commentary. Without a service the game starts all the same and says so once.
 # Usage: speak.sh <stockgame binary> <data folder> <output folder>
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common/lib.sh"
@@ -71,23 +72,32 @@ note "game screen: the cash said is the cash shown"
 after_key o game
 cash=$(figure "$OUT/game.png" 255 133 2 21)
 [ "$cash" = 5000 ] || fail "the game screen shows cash '$cash', not 5000"
-# the cash figure stands on the row of the list's 13th company
-heard_since "$AT" "^13 .* $cash$"
+# the cash figure is said after what it is, not on the row of the company beside it
+heard_since "$AT" "^CASH $cash$"
 heard_since "$AT" '^01 [A-Z]'
 first=$(grep -m1 '^01 ' <<<"$HEARD")
 note "said: $first"
+grep -qE "^13 .* $cash$" <<<"$HEARD" && fail "the cash was said on company 13's row"
 
 note "next day: the day said is the day shown"
 after_key n day2
 day=$(figure "$OUT/day2.png" 261 117 13 21)
 [ "$day" = 2 ] || fail "the game screen shows day '$day', not 2"
-heard_since "$AT" "^11 .* $day$"
+heard_since "$AT" "^DAY $day$"
 grep -q 'TRADING FLOOR' <<<"$HEARD" && fail "the unchanged heading was said again after N"
 
 note "F2: the whole screen, what was being said cut short"
 AT=$(wc -l <"$RECORD")
 press F2
-heard_since "$AT" 'CASH \$'
+heard_since "$AT" "^CASH [0-9.]+$"
 grep -qx -- '-- cancel' <<<"$HEARD" || fail "F2 did not cut short what was being said"
 for row in 01 07 14; do grep -q "^$row " <<<"$HEARD" || fail "F2 did not say row $row"; done
-grep -qE "^13 .* $cash$" <<<"$HEARD" || fail "F2 did not say the cash $cash"
+
+note "F3 points at the first company's row, which only a right click works; F4 clicks it"
+AT=$(wc -l <"$RECORD")
+press F3
+heard_since "$AT" '^RIGHT: INFO 01 [A-Z]'
+after_key F4 comment
+heard_since "$AT" '^KEYS: ANY KEY BACK$'
+press Escape
+shot_when_still after_comment
