@@ -179,6 +179,12 @@ void sayWholeScreen() {
     if (!lines.empty()) kitAnnounce(pageLines(lines).c_str());
 }
 
+// F3: the pointer onto the next place of the screen that only a click works, said at once.
+void sayNextButton() {
+    const std::string name = kit::pointAtNextButton();
+    kitAnnounce(pageLines({name.empty() ? std::string("NO BUTTON TO CLICK") : name}).c_str());
+}
+
 struct WebBackend final : kit::Backend {
     double startMs = 0;
     double clockAtStart_s = 0;
@@ -363,6 +369,14 @@ struct WebBackend final : kit::Backend {
         }
         if (key == "F2") {
             if (!e.repeat) sayWholeScreen();
+            return true;
+        }
+        if (key == "F3") {
+            if (!e.repeat) sayNextButton();
+            return true;
+        }
+        if (key == "F4") { // the pointed button clicked; the game reads it once it wakes
+            if (!e.repeat && kit::clickPointedButton()) input();
             return true;
         }
         const std::string k = gameKey(key, code);

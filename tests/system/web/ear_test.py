@@ -10,7 +10,7 @@ each announcement held against what the screen shows and what the game kept.
   ear_test.py webkit_ear <site> <data> <out>   the walk in WebKit, from the live region's text
 
 The walk: the first screens, a new game, a purchase by number (Space, the number, Enter, +,
-B), the whole screen by F2 (twice), the ticker running (nothing said), the next day, the
+B), the whole screen by F2 (twice), a company's commentary by F3 and F4, the ticker running (nothing said), the next day, the
 newspaper, days until the weekly bill (O closes it), a save into slot 1 by name. What the
 region says on each screen is kept in <out>/said.txt, the screens read as PNG files beside it.
 """
@@ -199,8 +199,8 @@ def walk(b, region, data, out):
         note("a purchase by number: Space, 1, Enter, + and B")
         w.hear("stock number", " ", has("stock number"))
         said_in("1", w.hear("stock number typed", "1", has("1")), "the number typed")
+        # the dialog's own lines first; the cash beside it, unchanged, is not said again
         dialog = w.hear("trade dialog", ENTER, has(name))
-        said_in(cash, dialog, "the cash shown")
         said_in(price, dialog, "the price on the list")
         said_in(str(SHARES_STEP), w.hear("quantity", "+", has(str(SHARES_STEP))), "the quantity")
         bought = w.hear("bought", "b", has(str(int(on_market) - SHARES_STEP)))
@@ -214,6 +214,11 @@ def walk(b, region, data, out):
         said_in(cash, whole, "the cash shown")
         if w.hear("the whole screen again (F2)", Keys.F2, has("trading floor")) != whole:
             raise Failure("F2 a second time said another screen")
+
+        note("F3 and F4: a company's commentary, which only a right click opens")
+        said_in(name, w.hear("pointed (F3)", Keys.F3, has("info")), "the company pointed at")
+        w.hear("commentary (F4)", Keys.F4, has("any key"))
+        w.hear("commentary closed", " ", None)
 
         note("the ticker: its moving strip is nothing new")
         w.hear("ticker on", "i", None)
