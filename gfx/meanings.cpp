@@ -80,9 +80,10 @@ std::string wordsOfButton(const ClickButton& b) {
     std::string said = b.name;
     for (const ShownText& t : wordsInside(b.x1, b.y1, b.x2, b.y2)) {
         const std::string s = visibleText(t);
-        if (s.find_first_not_of(' ') == std::string::npos) continue;
-        said += " " + s.substr(s.find_first_not_of(' '),
-                               s.find_last_not_of(' ') + 1 - s.find_first_not_of(' '));
+        const size_t first = s.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        said += ' ';
+        said.append(s, first, s.find_last_not_of(' ') + 1 - first);
     }
     return said;
 }
