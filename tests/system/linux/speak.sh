@@ -59,7 +59,7 @@ hear() {
     keep "$1"
 }
 # near <a> <b>: true when the two sums of money are within a cent.
-near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !((a - b) ^ 2 < 0.0001) }'; }
+near() { awk -v a="$1" -v b="$2" 'BEGIN { exit !((a - b) ^ 2 < 0.011 ^ 2) }'; }
 # after_key <key> <shot>: the key pressed and the screen settled as screenshot <shot>; $AT is
 # the record's length before the key.
 after_key() {
@@ -148,16 +148,18 @@ heard_since "$AT" '^KEYS: ANY KEY BACK$'
 keep "commentary (F4)"
 press Escape
 shot_when_still after_comment
+screen="$OUT/after_comment.png"
 
 note "days until the weekly bill: the cash said after O is the cash shown, the bill paid"
 for ((week = 0; ; week++)); do
     ((week < 8)) || fail "no weekly bill in 8 days"
-    before=$(figure "$(ls -t "$OUT"/*.png | head -n1)" 255 133 2 21)
+    before=$(figure "$screen" 255 133 2 21)
     next=$((day + 1))
     hear "next day, $next" n "^DAY $next$|^WEEKLY EXPENSES$"
     grep -qx 'WEEKLY EXPENSES' <<<"$HEARD" && break
     day=$next
     shot_when_still "day$day"
+    screen="$OUT/day$day.png"
 done
 total=$(grep -m1 -oE '^TOTAL \$ [0-9.]+' <<<"$HEARD" | awk '{ print $3 }')
 [ -n "$total" ] || fail "the bill's total was not said"
