@@ -166,6 +166,14 @@ std::string pointAtNextButton() {
     return wordsOfButton(b);
 }
 
+void meaningsPowerOn() {
+    shown.clear();
+    pointed = -1;
+    clicking.click = 0;
+    if (&backend() == &clicking) useBackend(clicking.inner);
+    version++;
+}
+
 bool clickPointedButton() {
     const std::vector<ClickButton> buttons = topButtons();
     if (pointed < 0 || pointedVersion != version || pointed >= static_cast<int>(buttons.size()))

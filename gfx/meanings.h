@@ -24,5 +24,8 @@ std::string withSignsSaid(const std::string& text);
 std::string keysLine();
 // Moves whenever a screen's meanings come or go.
 uint64_t meaningsVersion();
+// No screen open, no button pointed or clicked, as at power-on: a program started again (a
+// core's reset) must not read its screens by the windows of the run before.
+void meaningsPowerOn();
 
 } // namespace kit

@@ -1,6 +1,7 @@
 // The 320x200 screen of 256 colours: the shared frame, the display modes and hardware answers,
 // and the plain drawing operations (boxes, outlines, lines) with their clipping.
 #include "gfx/backend.h"
+#include "gfx/meanings.h"
 #include "gfx/pad.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void resetCore() {
     resetPad();
     selectFont(FontImage{});
     wordsPowerOn();
+    meaningsPowerOn();
     touched();
 }
 

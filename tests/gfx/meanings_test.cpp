@@ -67,6 +67,18 @@ TEST_F(Meanings, AScreenReadsItsAreasByWhatTheyMean) {
     EXPECT_EQ(kit::screenLines()[0], "01 ACME 2.5 MONEY"); // the screen gone, its meanings too
 }
 
+// A window opened in one procedure is closed in another; a program started again before the
+// second ran (a core's reset in the middle of the weekly bill) reads its screens afresh.
+TEST_F(Meanings, APowerOnForgetsTheWindowsOfTheRunBefore) {
+    meaningsShown(WINDOW);
+    powerOnKit();
+    setGraphicsMode();
+    selectFont(listFont);
+    drawScreen();
+    EXPECT_EQ(kit::screenLines(), (Lines{"01 ACME 2.5 MONEY", "02 BOLT 3.75 5000"}));
+    EXPECT_EQ(kit::pointAtNextButton(), "");
+}
+
 TEST_F(Meanings, TheKeysAreNewWhenTheyChange) {
     drawScreen();
     const MeaningsShown shown(SCREEN);
