@@ -394,8 +394,9 @@ void wordsPutBack(const std::vector<ShownText>& texts, int x, int y, int width, 
             for (int col = 0; col < w; col++) {
                 const int px = left + col, py = t.y + row;
                 if (px >= x && px <= x2 && py >= y && py <= y2) continue;
-                const int shown = pixelAt(px, py);
-                if (shown < 0) return false;
+                if (px < 0 || px >= SCREEN_W || py < 0 || py >= SCREEN_H) return false;
+                const int shown =
+                    screen[static_cast<size_t>(py) * SCREEN_W + static_cast<size_t>(px)];
                 const bool set = font[2 + 16 * code + static_cast<size_t>(row / t.scale)] &
                                  (0x80 >> (col / t.scale));
                 const bool inFg = shown >= t.fgLow && shown <= t.fgHigh;
@@ -409,13 +410,13 @@ void wordsPutBack(const std::vector<ShownText>& texts, int x, int y, int width, 
         t.y += y;
         const int w = cellWidth(t);
         const bool rowsInside = t.y >= y && t.y + cellHeight(t) - 1 <= y2;
+        std::vector<bool> shows(t.text.size());
+        for (size_t c = 0; c < t.text.size(); c++) {
+            const int left = t.x + static_cast<int>(c) * w;
+            shows[c] = (rowsInside && left >= x && left + w - 1 <= x2) || showsOutside(t, c);
+        }
         runsOf(
-            t,
-            [&](size_t c) {
-                const int left = t.x + static_cast<int>(c) * w;
-                return (rowsInside && left >= x && left + w - 1 <= x2) || showsOutside(t, c);
-            },
-            shown);
+            t, [&shows](size_t c) { return shows[c]; }, shown);
     }
     wordsShown(shown, 0, 0);
 }
