@@ -64,7 +64,7 @@ void getBlock(int x1, int y1, int x2, int y2, ScreenBlock& table) {
         const uint8_t* row = kit::screen.data() + static_cast<size_t>(y) * SCREEN_W;
         out = std::copy(row + x1, row + x2 + 1, out);
     }
-    table.texts = kit::wordsInside(x1, y1, x2, y2);
+    table.texts = kit::wordsOfBlock(x1, y1, x2, y2);
 }
 
 // Only the part on the screen is drawn, a row at a time.
@@ -76,7 +76,6 @@ void putBlock(int m, int x, int y, const ScreenBlock& table) {
     if (m >= MODE_COPY && m <= MODE_AND)
         kit::wordsCoveredBy(x, y, width, height, table.bytes() + HEADER_BYTES,
                             kit::unchangingColour(m));
-    if (m == MODE_COPY) kit::wordsShown(table.texts, x, y);
     for (int row = top; row < bottom && left < right; row++) {
         const uint8_t* in = table.bytes() + HEADER_BYTES + static_cast<size_t>(row) * width + left;
         uint8_t* out = kit::screen.data() + static_cast<size_t>(y + row) * SCREEN_W + (x + left);
@@ -86,6 +85,8 @@ void putBlock(int m, int x, int y, const ScreenBlock& table) {
         }
         for (int col = left; col < right; col++) kit::plotPixel(m, *in++, *out++);
     }
+    // after the pixels: a character the block holds part of is held against what shows of it
+    if (m == MODE_COPY) kit::wordsPutBack(table.texts, x, y, width, height);
     kit::touched();
 }
 

@@ -366,6 +366,61 @@ std::vector<ShownText> wordsInside(int x1, int y1, int x2, int y2) {
     return out;
 }
 
+std::vector<ShownText> wordsOfBlock(int x1, int y1, int x2, int y2) {
+    std::vector<ShownText> out;
+    for (const ShownText& t : kept) {
+        if (!overlaps(t, x1, y1, x2, y2)) continue;
+        runsOf(
+            t, [&](size_t c) { return cellHit(t, c, x1, y1, x2, y2, nullptr, -1); }, out);
+    }
+    for (ShownText& t : out) {
+        t.x -= x1;
+        t.y -= y1;
+    }
+    return out;
+}
+
+void wordsPutBack(const std::vector<ShownText>& texts, int x, int y, int width, int height) {
+    const int x2 = x + width - 1, y2 = y + height - 1;
+    // A character partly outside the block shows where the pixels of its cell outside it are
+    // those of its glyph: its set bits in its colours, its clear bits in its background (or,
+    // over a picture's own colours, apart from its set bits'). Off the screen nothing shows.
+    auto showsOutside = [&](const ShownText& t, size_t c) {
+        const FontImage& font = fonts[static_cast<size_t>(t.font)];
+        const int w = cellWidth(t), h = cellHeight(t);
+        const int left = t.x + static_cast<int>(c) * w;
+        const auto code = static_cast<uint8_t>(t.text[c]);
+        for (int row = 0; row < h; row++)
+            for (int col = 0; col < w; col++) {
+                const int px = left + col, py = t.y + row;
+                if (px >= x && px <= x2 && py >= y && py <= y2) continue;
+                if (px < 0 || px >= SCREEN_W || py < 0 || py >= SCREEN_H) return false;
+                const int shown =
+                    screen[static_cast<size_t>(py) * SCREEN_W + static_cast<size_t>(px)];
+                const bool set = font[2 + 16 * code + static_cast<size_t>(row / t.scale)] &
+                                 (0x80 >> (col / t.scale));
+                const bool inFg = shown >= t.fgLow && shown <= t.fgHigh;
+                if (set ? !inFg : (t.bg >= 0 ? shown != t.bg : inFg)) return false;
+            }
+        return true;
+    };
+    std::vector<ShownText> shown;
+    for (ShownText t : texts) {
+        t.x += x;
+        t.y += y;
+        const int w = cellWidth(t);
+        const bool rowsInside = t.y >= y && t.y + cellHeight(t) - 1 <= y2;
+        std::vector<bool> shows(t.text.size());
+        for (size_t c = 0; c < t.text.size(); c++) {
+            const int left = t.x + static_cast<int>(c) * w;
+            shows[c] = (rowsInside && left >= x && left + w - 1 <= x2) || showsOutside(t, c);
+        }
+        runsOf(
+            t, [&shows](size_t c) { return shows[c]; }, shown);
+    }
+    wordsShown(shown, 0, 0);
+}
+
 // --- what a port reads ----------------------------------------------------------------------
 
 const FontImage& shownFont(int index) {

@@ -10,6 +10,7 @@
 #include "market/market.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
+#include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
 
 #include <algorithm>
@@ -97,6 +98,35 @@ TEST_F(ByEar, TheNewspaperSaysItsSigns) {
         EXPECT_TRUE(heard(std::string("GOLD ") + c.gold + " 470")) << c.gold;
         EXPECT_TRUE(heard(std::string("OIL ") + c.oil + " 95")) << c.oil;
         EXPECT_EQ(listener.screen.back(), "KEYS: ANY KEY BACK");
+    }
+}
+
+// A panel put back over the game screen gives back the words it covered, even the characters
+// it covered only in part: the number panel of a trade by number ends on the help line's last
+// O, the commentary strip on the 4 of row 4.
+TEST_F(ByEar, WhatAPanelCoveredIsSaidAgainOnceItCloses) {
+    const struct {
+        const char* what;
+        std::vector<headless::Step> steps;
+        std::string line; // the start of a line of the screen
+    } cases[] = {
+        {"a trade by number given up",
+         {key(" "), key("1"), key(KEY_ENTER), key(KEY_ESC)},
+         "SPACE: STOCK NO.  CLICK: TRADE  RIGHT: INFO"},
+        {"row 4's commentary closed", {headless::click(50, 61, 2), key("X")}, "04 BULLION CO "},
+    };
+    for (const auto& c : cases) {
+        restartKit();
+        ProgramMode = MODE_NEW_GAME;
+        std::vector<headless::Step> steps{key(KEY_ENTER), key("O")}; // TO EASY, the first market
+        steps.insert(steps.end(), c.steps.begin(), c.steps.end());
+        headless::script(steps);
+        EXPECT_FALSE(runUntilScriptEnds(runGameScreen)) << c.what;
+        const Lines screen = kit::screenLines();
+        EXPECT_NE(std::find_if(screen.begin(), screen.end(),
+                               [&c](const std::string& l) { return l.rfind(c.line, 0) == 0; }),
+                  screen.end())
+            << c.what << ": " << ::testing::PrintToString(screen);
     }
 }
 

@@ -104,6 +104,65 @@ TEST_F(Words, ABlockCarriesTheWholeCharactersItWasTakenWith) {
     EXPECT_EQ(kit::screenLines(), Lines{});
 }
 
+// A panel keeps the rectangle under it as a block, draws over it and puts it back where it
+// was taken: "OK BUTTON" at (100, 50), the block from x = 95 to 122, so that U (120..124) lies
+// half under it and the first T just beside it.
+TEST_F(Words, ABlockPutBackBringsBackACharacterHalfUnderItWhereTheRestStillShows) {
+    const struct {
+        const char* what;
+        std::function<void()> draw; // while the block is off the screen
+        Lines said;
+    } cases[] = {
+        {"the panel within the block",
+         [] { fillRect(MODE_COPY, 3, 95, 45, 122, 60); },
+         {"OK BUTTON"}},
+        {"the panel wider than the block",
+         [] { fillRect(MODE_COPY, 3, 95, 45, 130, 60); },
+         {"OK B ON"}},
+        {"U's right half drawn over and drawn again",
+         [] {
+             fillRect(MODE_COPY, 3, 95, 45, 124, 60);
+             text("U", 120, 50);
+         },
+         {"OK BUTTON"}},
+        {"U's right half in another colour",
+         [] {
+             fillRect(MODE_COPY, 3, 95, 45, 122, 60);
+             drawText(MODE_COPY, 12, 0, "U", 120, 50);
+         },
+         {"OK B TTON"}},
+        {"U's right half drawn over in its background",
+         [] {
+             fillRect(MODE_COPY, 3, 95, 45, 122, 60);
+             fillRect(MODE_COPY, 0, 123, 45, 124, 60);
+         },
+         {"OK B TTON"}},
+    };
+    for (const auto& c : cases) {
+        clearScreen(0);
+        text("OK BUTTON", 100, 50);
+        ScreenBlock block(2000);
+        getBlock(95, 45, 122, 60, block);
+        c.draw();
+        putBlock(MODE_COPY, 95, 45, block);
+        EXPECT_EQ(kit::screenLines(), c.said) << c.what;
+        EXPECT_EQ(keptTextsNotShown(), "") << c.what;
+    }
+    // and one cut by a block taken across its rows
+    clearScreen(0);
+    text("OK BUTTON", 100, 50);
+    ScreenBlock block(2000);
+    getBlock(90, 40, 160, 52, block); // the top three rows of the cells
+    fillRect(MODE_COPY, 3, 90, 40, 160, 52);
+    EXPECT_EQ(kit::screenLines(), Lines{});
+    putBlock(MODE_COPY, 90, 40, block);
+    EXPECT_EQ(kit::screenLines(), Lines{"OK BUTTON"});
+    kit::newLines();
+    fillRect(MODE_COPY, 3, 90, 40, 160, 52);
+    putBlock(MODE_COPY, 90, 40, block);
+    EXPECT_EQ(kit::newLines(), Lines{}); // what a block brings back is not new
+}
+
 TEST_F(Words, NewLinesAreTheRowsWithATextNotShownAtTheLastPress) {
     text("DAY", 250, 100);
     text("1", 270, 100);
