@@ -58,6 +58,12 @@ std::vector<ShownText> wordsSaved();
 void wordsRestored(const std::vector<ShownText>& texts); // a saved screen put back
 // The characters lying wholly inside the rectangle, placed from its top-left corner.
 std::vector<ShownText> wordsInside(int x1, int y1, int x2, int y2);
+// A block's words (gfx/blocks.cpp): the characters whose cells lie partly or wholly in
+// [x1, x2] x [y1, y2], placed from its top-left corner; and, with its pixels put back by copy
+// at (x, y), those of them the screen shows again: every one wholly inside the block, and one
+// partly outside it where the pixels of its cell outside the block are still its glyph's.
+std::vector<ShownText> wordsOfBlock(int x1, int y1, int x2, int y2);
+void wordsPutBack(const std::vector<ShownText>& texts, int x, int y, int width, int height);
 // Texts drawn by a picture: news.
 void wordsKept(const std::vector<ShownText>& texts);
 // The words a picture of the data folder carries (gfx/picture_words.cpp), shown at (x, y) in

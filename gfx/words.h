@@ -55,13 +55,6 @@ std::string pointAtNextButton();
 // next read of the buttons; false when no button is pointed.
 bool clickPointedButton();
 
-// A block's words (gfx/blocks.cpp): the characters whose cells lie partly or wholly in
-// [x1, x2] x [y1, y2], placed from its top-left corner; and, with its pixels put back by copy
-// at (x, y), those of them the screen shows again: every one wholly inside the block, and one
-// partly outside it where the pixels of its cell outside the block are still its glyph's.
-std::vector<ShownText> wordsOfBlock(int x1, int y1, int x2, int y2);
-void wordsPutBack(const std::vector<ShownText>& texts, int x, int y, int width, int height);
-
 // A port that says the screen's words (the window's speech, the page's live region).
 struct Announcer {
     virtual ~Announcer() = default;
