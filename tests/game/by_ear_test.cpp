@@ -10,6 +10,7 @@
 #include "market/market.h"
 #include "shell/shell.h"
 #include "tests/game/game_setup.h"
+#include "tests/game/heard_screen.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
 
@@ -20,33 +21,16 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-// What the game says as it waits, and the whole screen at that moment.
-struct Listener : kit::Announcer {
-    Lines screen;
-    void announce(const Lines&) override { screen = kit::screenLines(); }
-};
-
-class ByEar : public HeadlessTest {
+class ByEar : public HeardGameTest {
   protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        probeSaveSlots();
-        seedGenerator(1990);
-        kit::useAnnouncer(&listener);
-    }
-    void TearDown() override {
-        kit::useAnnouncer(nullptr);
-        HeadlessTest::TearDown();
-    }
     bool heard(const std::string& line) const {
-        return std::find(listener.screen.begin(), listener.screen.end(), line) !=
-               listener.screen.end();
+        return std::find(lastScreen.lines.begin(), lastScreen.lines.end(), line) !=
+               lastScreen.lines.end();
     }
     static std::string trimmed(const std::string& s) { return s.substr(s.find_first_not_of(' ')); }
     static std::string trimmedName(const std::string& name) {
         return name.substr(0, name.find_last_not_of(' ') + 1);
     }
-    Listener listener;
 };
 
 TEST_F(ByEar, TheGameScreenSaysEachFigureAfterWhatItIs) {
@@ -60,7 +44,7 @@ TEST_F(ByEar, TheGameScreenSaysEachFigureAfterWhatItIs) {
     ASSERT_NE(game.cash, 5000);
 
     EXPECT_TRUE(heard("CASH " + trimmed(moneyText(game.cash))))
-        << ::testing::PrintToString(listener.screen);
+        << ::testing::PrintToString(lastScreen.lines);
     EXPECT_TRUE(heard("DAY 2"));
     // the rows of the list stand apart from the buttons and the panel beside them
     const std::string& name = game.stock[13].name;
@@ -69,17 +53,17 @@ TEST_F(ByEar, TheGameScreenSaysEachFigureAfterWhatItIs) {
                               trimmed(numberText(toSingle(INT(game.stock[13].sharesAvailable))));
     EXPECT_TRUE(heard(row13)) << row13;
     EXPECT_TRUE(heard("N NEXT"));
-    for (const std::string& line : listener.screen) {
+    for (const std::string& line : lastScreen.lines) {
         EXPECT_EQ(line.find("CASH $"), std::string::npos) << line; // its figure says it
         EXPECT_NE(line, "10000");                                  // the gauge's scale
     }
     // the list first, then the panel, then the bar below
     const auto at = [this](const std::string& l) {
-        return std::find(listener.screen.begin(), listener.screen.end(), l) -
-               listener.screen.begin();
+        return std::find(lastScreen.lines.begin(), lastScreen.lines.end(), l) -
+               lastScreen.lines.begin();
     };
     EXPECT_LT(at(row13), at("DAY 2"));
-    EXPECT_EQ(listener.screen.back(), "KEYS: RIGHT PAGE2, LEFT PAGE1");
+    EXPECT_EQ(lastScreen.lines.back(), "KEYS: RIGHT PAGE2, LEFT PAGE1");
 }
 
 // The newspaper's signs of gold and oil are said as the words they stand for.
@@ -97,7 +81,7 @@ TEST_F(ByEar, TheNewspaperSaysItsSigns) {
         showNewspaper();
         EXPECT_TRUE(heard(std::string("GOLD ") + c.gold + " 470")) << c.gold;
         EXPECT_TRUE(heard(std::string("OIL ") + c.oil + " 95")) << c.oil;
-        EXPECT_EQ(listener.screen.back(), "KEYS: ANY KEY BACK");
+        EXPECT_EQ(lastScreen.lines.back(), "KEYS: ANY KEY BACK");
     }
 }
 
@@ -133,13 +117,13 @@ TEST_F(ByEar, WhatAPanelCoveredIsSaidAgainOnceItCloses) {
 // A player without a mouse on the game screen: the key that points at the next click-only
 // button, twice, and the one that clicks it, open the second company's commentary, which
 // only a right click opens.
-struct Pointer : Listener {
+struct Pointer : LastScreen {
     Lines named;
     std::vector<Lines> news;
-    void announce(const Lines& lines) override {
-        Listener::announce(lines);
-        news.push_back(lines);
-        if (!named.empty() || screen.empty() || screen.back().rfind("KEYS: RIGHT", 0) != 0) return;
+    void announce(const Lines& said) override {
+        LastScreen::announce(said);
+        news.push_back(said);
+        if (!named.empty() || lines.empty() || lines.back().rfind("KEYS: RIGHT", 0) != 0) return;
         named.push_back(kit::pointAtNextButton());
         named.push_back(kit::pointAtNextButton());
         EXPECT_TRUE(kit::clickPointedButton());

@@ -11,6 +11,7 @@
 #include "gfx/pad.h"
 #include "market/market.h"
 #include "shell/shell.h"
+#include "tests/game/heard_screen.h"
 #include "tests/game/screen_look.h"
 #include "tests/support/fixture.h"
 #include "tests/support/screen_words.h"
@@ -25,26 +26,8 @@ using headless::Step;
 
 namespace {
 
-// The whole screen as the game last went to wait with something new on it: as it is said,
-// with the meanings of the screens open then.
-struct LastScreen : kit::Announcer {
-    std::vector<std::string> lines;
-    void announce(const std::vector<std::string>&) override { lines = kit::screenLines(); }
-};
-
-class ManualScreens : public HeadlessTest {
+class ManualScreens : public HeardGameTest {
   protected:
-    void SetUp() override {
-        HeadlessTest::SetUp();
-        probeSaveSlots();
-        seedGenerator(1990);
-        kit::useAnnouncer(&lastScreen);
-    }
-    void TearDown() override {
-        kit::useAnnouncer(nullptr);
-        HeadlessTest::TearDown();
-    }
-    LastScreen lastScreen;
     // Runs `body` on `steps` and leaves its screen open when the script runs out; the shot is
     // taken with the screen faded in.
     template <class F> void shoot(const std::string& name, const std::vector<Step>& steps, F body) {
