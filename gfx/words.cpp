@@ -431,6 +431,12 @@ const std::vector<ShownText>& shownTexts() {
     return kept;
 }
 
+std::string speakable(const std::string& line) {
+    std::string out;
+    for (const char c : line) out += c >= 32 && c < 127 ? c : ' ';
+    return out;
+}
+
 std::string visibleText(const ShownText& t, int* firstX) {
     const int w = cellWidth(t);
     if (w == 0 || t.y < 0 || t.y + cellHeight(t) > SCREEN_H) return "";

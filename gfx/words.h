@@ -32,6 +32,9 @@ const std::array<uint8_t, 4098>& shownFont(int index);
 const std::vector<ShownText>& shownTexts();
 // The characters of `t` whose cells lie wholly on the screen, with the column of the first.
 std::string visibleText(const ShownText& t, int* firstX = nullptr);
+// A line as a speech service or a screen reader is given it: the printable characters of the
+// code page's lower half; the fonts' signs and every other character stand as spaces.
+std::string speakable(const std::string& line);
 
 // The screen as it reads: one line a row of texts, top to bottom, each left to right, as the
 // screens' meanings (gfx/screen_keys.h) group and label them, the window on top first and its

@@ -74,14 +74,6 @@ bool startService(const std::string& path) {
     return true;
 }
 
-// A line of the game's code page as the service takes it (UTF-8): its printable characters;
-// the fonts' signs and every other character outside ASCII stand as spaces.
-std::string speakable(const std::string& line) {
-    std::string out;
-    for (const char c : line) out += c >= 32 && c < 127 ? c : ' ';
-    return out;
-}
-
 class Service : public kit::Announcer {
   public:
     bool open() {
@@ -130,7 +122,7 @@ class Service : public kit::Announcer {
         if (fd < 0 || lines.empty() || !command("SPEAK", '2')) return;
         std::string text;
         for (const std::string& l : lines) {
-            const std::string s = speakable(l);
+            const std::string s = kit::speakable(l);                // ASCII, as UTF-8 takes it
             text += (s.rfind('.', 0) == 0 ? "." : "") + s + "\r\n"; // a line of "." ends it
         }
         command(text + ".", '2');

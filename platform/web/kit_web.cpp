@@ -151,13 +151,12 @@ int screenshotCount = 0;
 
 // --- the screen's words ---------------------------------------------------------------------
 
-// The lines as the page says them: one a line, the printable characters of the code page's
-// ASCII half; the fonts' signs and every other character stand as spaces.
+// The lines as the page says them: one a line.
 std::string pageLines(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
         if (!text.empty()) text += '\n';
-        for (const char c : line) text += c >= 32 && c < 127 ? c : ' ';
+        text += kit::speakable(line);
     }
     return text;
 }
