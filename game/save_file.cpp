@@ -195,8 +195,9 @@ bool decodeSaveFile(const std::vector<uint8_t>& bytes, std::string& name, GameSt
     }
     for (int i = 1; i <= HISTORY_SIZE; i++)
         loaded.priceHistory[static_cast<size_t>(i)] = r.single();
-    if (!couldBeSavedGame(loaded)) return false;
+    // judged as the game it loads into: the day's starting prices are the file's own
     restoreDayStartPrices(loaded);
+    if (!couldBeSavedGame(loaded)) return false;
     state = std::move(loaded);
     name = loadedName;
     return true;
