@@ -149,8 +149,10 @@ window.stockgameBackup = (() => {
   backup.replacing = async (files, plan) => {
     const kept = new Map(await files.kept());
     const over = [];
+    plan.seen = new Map(); // what each slot held when the player was asked
     for (const [slot, brought] of plan.slots) {
       const there = kept.get(slotFile(slot));
+      plan.seen.set(slot, there);
       if (!there) continue;
       if (there.length === brought.bytes.length && there.every((b, i) => b === brought.bytes[i])) {
         plan.slots.delete(slot);
@@ -163,8 +165,13 @@ window.stockgameBackup = (() => {
 
   // The plan kept, all in one write while no other tab writes: the slots, the score table
   // merged with the one kept now and the list of slots in use. Null when kept, else the error.
+  const same = (a, b) => a === b || (!!a && !!b && a.length === b.length &&
+                                      a.every((v, i) => v === b[i]));
   backup.restore = (files, plan) => files.alone(async () => {
     const kept = new Map(await files.kept());
+    // a slot saved since the player was asked (here or in another tab) is not put over unasked
+    for (const [slot, seen] of plan.seen || [])
+      if (!same(kept.get(slotFile(slot)), seen)) return { name: 'ChangedMeanwhile' };
     const entries = [...plan.slots].map(([slot, brought]) => [slotFile(slot), brought.bytes]);
     if (plan.scores) entries.push([SCORES_FILE, mergedScores(kept.get(SCORES_FILE), plan.scores)]);
     if (plan.slots.size) {
