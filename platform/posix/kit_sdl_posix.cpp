@@ -132,16 +132,8 @@ const char* const NOTES = "Licence and manual: man stockgame";
 const char* const FILES_HELP =
     "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat and the screenshots\n"
     "are kept in the game's own folder: $STOCKGAME_HOME, else $XDG_DATA_HOME/stockgame,\n"
-    "else ~/.local/share/stockgame. The game makes it when it is missing.\n"
-    "\n"
-    "A game goes from one port to another in these files, the same on every port: copy\n"
-    "game1.sav ... game4.sav, stock.cfg and Hiscore.dat from one folder into the other.\n"
-    "  Windows     %APPDATA%\\stockgame\n"
-    "  RetroArch   the stockgame folder of its save folder (Settings > Directory > Saves)\n"
-    "  a browser   the page's own storage: its Saves button downloads them all as\n"
-    "              stockgame-saves-<date>.zip, to unpack into a folder above, and restores\n"
-    "              such a zip or a gameN.sav or Hiscore.dat from one (its scores are merged\n"
-    "              with the page's; a Hiscore.dat copied into a folder replaces the table)\n";
+    "else ~/.local/share/stockgame. The game makes it when it is missing.\n";
+const char* const OTHER_DESKTOP_FOLDER = "  Windows     %APPDATA%\\stockgame\n";
 const char* const VARIABLES_HELP =
     "  STOCKGAME_HOME            the game's own folder\n"
     "  XDG_DATA_HOME, HOME       where the game's own folder is when STOCKGAME_HOME is unset\n"

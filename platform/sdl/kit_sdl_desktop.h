@@ -31,6 +31,8 @@ extern const char* const NOTES;
 // What --help says of where the player's files are kept, and the variables that choose it,
 // each a line.
 extern const char* const FILES_HELP;
+// The folder of the other desktop's game, among those a game is carried between.
+extern const char* const OTHER_DESKTOP_FOLDER;
 extern const char* const VARIABLES_HELP;
 // True when nobody acts on a request for full screen, so the game sizes the window itself.
 bool withoutWindowManager(SDL_Window* window);

@@ -75,16 +75,9 @@ const int MOST_WINDOW_SCALE = std::numeric_limits<int>::max();
 const char* const NOTES = "Licence and manual: see README.txt";
 const char* const FILES_HELP =
     "The save slots (game1.sav ... game4.sav), stock.cfg, Hiscore.dat, the screenshots and\n"
-    "stockgame.log are kept in %APPDATA%\\stockgame, which the game makes when it is missing.\n"
-    "\n"
-    "A game goes from one port to another in these files, the same on every port: copy\n"
-    "game1.sav ... game4.sav, stock.cfg and Hiscore.dat from one folder into the other.\n"
-    "  Linux       ~/.local/share/stockgame ($XDG_DATA_HOME/stockgame)\n"
-    "  RetroArch   the stockgame folder of its save folder (Settings > Directory > Saves)\n"
-    "  a browser   the page's own storage: its Saves button downloads them all as\n"
-    "              stockgame-saves-<date>.zip, to unpack into a folder above, and restores\n"
-    "              such a zip or a gameN.sav or Hiscore.dat from one (its scores are merged\n"
-    "              with the page's; a Hiscore.dat copied into a folder replaces the table)\n";
+    "stockgame.log are kept in %APPDATA%\\stockgame, which the game makes when it is missing.\n";
+const char* const OTHER_DESKTOP_FOLDER =
+    "  Linux       ~/.local/share/stockgame ($XDG_DATA_HOME/stockgame)\n";
 const char* const VARIABLES_HELP = "  APPDATA                   where the game's folder is\n";
 
 // Appended with the time, so the log tells a player which start it was.
